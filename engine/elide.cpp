@@ -1,0 +1,68 @@
+// Stage 1: prodelision and elision, on the verse as the caller left it.
+#include <algorithm>
+
+#include "litterae.h"
+#include "machina.h"
+
+namespace scansio {
+
+namespace {
+
+// Is there a word est or es whose space stands at 0-based index i?
+bool estvelesad(const std::string& v, std::size_t i)
+{
+    const std::size_t n = v.size();
+    if (i + 2 >= n || v[i] != ' ' || v[i + 1] != 'e' || v[i + 2] != 's')
+        return false;
+    const std::size_t post = (i + 3 < n && v[i + 3] == 't') ? i + 4 : i + 3;
+    return post == n || v[post] == ' ';
+}
+
+} // namespace
+
+void Machina::elide()
+{
+    std::string& v = versusmagistri;
+
+    // Prodelision: after a vowel or an m, est and es lose their e. An occurrence
+    // left alone gets "#" over its space, so that the search passes it by.
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!estvelesad(v, i))
+            continue;
+        const char ante = i > 0 ? v[i - 1] : '\0';
+        if (vocalis(ante) || ante == 'm')
+            v.erase(i + 1, 1);
+        else
+            v[i] = '#';
+    }
+    std::replace(v.begin(), v.end(), '#', ' ');
+
+    // Elision before a word that begins with a vowel or h. Every space is dealt
+    // with once, leftmost first, and then hidden under "#"; the space itself
+    // stays, so a one-letter word elided whole leaves two spaces side by side.
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] != ' ')
+            continue;
+        const char n = i + 1 < v.size() ? v[i + 1] : '\0';
+        const char c = i >= 1 ? v[i - 1] : '\0';
+        const char b = i >= 2 ? v[i - 2] : '\0';
+        if (vocalis(n) || n == 'h') {
+            if ((c == 'e' || c == 'u') && vocalisprima(b)) {
+                v.erase(i - 2, 2); // a final ae, oe, au, eu
+                i -= 2;
+            } else if (c == 'm') {
+                // a vowel and its final m; at the very start there is only the m
+                const std::size_t a = i >= 2 ? i - 2 : i - 1;
+                v.erase(a, i - a);
+                i = a;
+            } else if (vocalis(c)) {
+                v.erase(i - 1, 1);
+                i -= 1;
+            }
+        }
+        v[i] = '#';
+    }
+    std::replace(v.begin(), v.end(), '#', ' ');
+}
+
+} // namespace scansio

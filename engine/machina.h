@@ -1,0 +1,57 @@
+// The scansion engine: one normalised verse in, the system's own scansion out.
+//
+// The engine works on named fields, as a record that the exercise embeds:
+// the caller puts a normalised verse into `versusmagistri` and calls
+// `scandeversum`; `scansiofacta` then tells whether exactly one hexameter
+// pattern fitted, and on success `versusmagistri` holds the verse divided into
+// feet with its caesura and `notaemagistri` the column-aligned marks.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "schemata.h"
+
+namespace scansio {
+
+struct Machina {
+    // The engine's two lines.
+    std::string versusmagistri;
+    std::string notaemagistri;
+
+    // Working fields, kept between runs so that their storage is reused.
+    std::string quantitates;     // the working line: guards, diphthongs, marks
+    std::string schemaversus;    // the fitted pattern followed by the close of the verse
+    std::string notaeimpletae;   // the first marks, open ones filled from a candidate
+    std::string schemaprobandum; // the candidate pattern
+    std::string notaepriores;    // the marks before the last five
+    std::string formulapedum;    // the fitted pattern's foot formula
+
+    std::array<bool, numerusschematum> congruentia{};
+    bool finisverbi = false;
+    bool syllabasequens = false;
+    bool caesurainventa = false;
+    bool scansiofacta = false;
+
+    // Runs the five stages in order; the last only when a pattern fitted.
+    void scandeversum();
+
+    void elide();            // stage 1: prodelision of est/es, elision
+    void notadiphthongos();  // stage 2: guards, diphthongs, consonantal u
+    void metiresyllabas();   // stage 3: one quantity mark per syllable
+    void conferschemata();   // stage 4: fit the sixteen patterns
+    void dividepedes();      // stage 5: foot bars and caesura
+
+    // Helpers of stage 5; positions are 1-based, as everywhere in the engine.
+    void ponelineam(long a);
+    void lineapostbrevem(long p);
+    void lineapostlongam(long p);
+    void quaerecaesuram(long p);
+
+private:
+    bool longapositione(long i) const;
+    bool brevisantevocalem(long i) const;
+    bool longanatura(long i);
+};
+
+} // namespace scansio

@@ -1,0 +1,29 @@
+// The sixteen patterns of the first four feet, and the foot formula of each.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace scansio {
+
+inline constexpr int numerusschematum = 16;
+
+// Counting over feet 1 to 4 in base two, foot 1 the highest digit, a dactyl
+// "_UU" as 0 and a spondee "__" as 1. Index 0 here is pattern 1.
+inline constexpr std::array<std::string_view, numerusschematum> schemata = {
+    "_UU_UU_UU_UU", "_UU_UU_UU__", "_UU_UU___UU", "_UU_UU____",
+    "_UU___UU_UU",  "_UU___UU__",  "_UU_____UU",  "_UU______",
+    "___UU_UU_UU",  "___UU_UU__",  "___UU___UU",  "___UU____",
+    "_____UU_UU",   "_____UU__",   "_______UU",   "________",
+};
+
+// Feet 1 to 5, D for a dactyl and S for a spondee; the fifth foot is always a dactyl.
+inline constexpr std::array<std::string_view, numerusschematum> formulae = {
+    "DDDDD", "DDDSD", "DDSDD", "DDSSD", "DSDDD", "DSDSD", "DSSDD", "DSSSD",
+    "SDDDD", "SDDSD", "SDSDD", "SDSSD", "SSDDD", "SSDSD", "SSSDD", "SSSSD",
+};
+
+// Every verse is taken to end in a dactyl, a long syllable and a syllable of either quantity.
+inline constexpr std::string_view clausula = "_UU_?";
+
+} // namespace scansio

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "transcriptio.h"
+
+namespace {
+
+TEST(Transcriptio, PastedTextBecomesTheSingleByteVerse)
+{
+    const struct {
+        const char* nomen;
+        std::string utf8;
+        std::string latin1;
+    } casus[] = {
+        {"macrons", "Arma virumque canō, Trōjae quī prīmus ab ōrīs", "Arma virumque cano, Trojae qui primus ab oris"},
+        {"breves and y", "ăĕĭŏŭ ȳ Ā", "aeiou y A"},
+        {"combining marks", "a\xcc\x84" "e\xcc\x86", "ae"},
+        {"curly quotes and dash dropped", "\xe2\x80\x9c" "Sed\xe2\x80\x9d \xe2\x80\x94 tu", "Sed  tu"},
+        {"ligatures written out", "Æneas cœpit", "Aeneas coepit"},
+        {"no-break space kept", "\xc2\xa0" "a", "\xa0" "a"},
+        {"not UTF-8: taken as Latin-1", "\xa0" "a\xe9", "\xa0" "a\xe9"},
+        {"cut-short sequence: taken as Latin-1", "a\xc3", "a\xc3"},
+    };
+    for (const auto& c : casus)
+        EXPECT_EQ(scansio::ex_utf8(c.utf8), c.latin1) << c.nomen;
+}
+
+TEST(Transcriptio, Latin1ToUtf8AndBack)
+{
+    std::string omnes;
+    for (int c = 1; c < 256; ++c)
+        if (c != 0xC6 && c != 0xE6) // the ligatures are written out
+            omnes.push_back(static_cast<char>(c));
+    const std::string u = scansio::in_utf8(omnes);
+    EXPECT_EQ(scansio::ex_utf8(u), omnes);
+}
+
+} // namespace

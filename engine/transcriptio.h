@@ -1,0 +1,20 @@
+// Between the single-byte text the engine reads (Latin-1) and the UTF-8 text
+// of terminals and of the windows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace scansio {
+
+// UTF-8 to Latin-1, as a Latin student would expect of a pasted verse: a vowel
+// with a macron or a breve is that vowel (ā → a, Ă → A, ȳ → y), combining
+// accents are dropped, the ligatures æ and œ are written out as ae and oe, and
+// any other character that Latin-1 cannot hold (curly quotes, dashes) is
+// dropped. Text that is not valid UTF-8 is taken to be Latin-1 already.
+std::string ex_utf8(std::string_view utf8);
+
+// Latin-1 to UTF-8, for showing a verse on a terminal.
+std::string in_utf8(std::string_view latin1);
+
+} // namespace scansio

@@ -1,0 +1,184 @@
+// scande: prints the engine's scansion of verses of the corpus or of verses
+// typed in. See `scande --help`.
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "corpus.h"
+#include "forma.h"
+#include "machina.h"
+#include "numerusromanus.h"
+#include "purgaversum.h"
+#include "transcriptio.h"
+
+namespace {
+
+constexpr const char* usus =
+    "Usus (usage):\n"
+    "  scande N [N ...]              corpus verses N (1 .. 902), for a reader\n"
+    "  scande --all                  every corpus verse, for a reader\n"
+    "  scande --text \"VERSUS\" ...    verses typed in (UTF-8), for a reader\n"
+    "  scande --text -               verses read from standard input, one per line\n"
+    "  scande --tsv N [N ...]        N TAB F TAB verse line TAB mark line (Latin-1)\n"
+    "  scande --tsv --all            the same for every corpus verse\n"
+    "  scande --tsv -                the same for raw verses on standard input (Latin-1)\n"
+    "  scande --stats                how many corpus verses scan, and why the others fail\n"
+    "  scande --attempt N \"OPS\"      judge a scripted attempt on corpus verse N\n"
+    "  scande --attempt-text \"VERSUS\" \"OPS\"   the same on a verse typed in\n"
+    "        OPS: Q<p> quantity, P<p> foot bar, E<p> elision, C<p> caesura; p = column >= 0\n";
+
+int errat(const std::string& quid)
+{
+    std::cerr << "scande: " << quid << "\n" << usus;
+    return 2;
+}
+
+// A corpus verse number, 1-based; nothing when the word is not a number in range.
+std::optional<int> numerus(const char* verbum, std::string& error)
+{
+    int n = 0;
+    const char* finis = verbum + std::strlen(verbum);
+    auto [p, ec] = std::from_chars(verbum, finis, n);
+    const int summa = scansio::corpus::numerus();
+    if (ec == std::errc::result_out_of_range || (ec == std::errc{} && p == finis && (n < 1 || n > summa))) {
+        error = std::string("numerus versus extra fines: ") + verbum + " (valid range: 1 to " + std::to_string(summa)
+            + ")";
+        return std::nullopt;
+    }
+    if (ec != std::errc{} || p != finis || *verbum == '\0') {
+        error = std::string("non est numerus versus: \"") + verbum + "\"";
+        return std::nullopt;
+    }
+    return n;
+}
+
+void scandetextum(scansio::Machina& m, std::string_view textus)
+{
+    scansio::purgaversum(textus, m.versusmagistri);
+    m.scandeversum();
+}
+
+// Standard input, one verse per line, a trailing CR dropped.
+template <typename F> void perlineas(F&& f)
+{
+    std::string linea;
+    long n = 0;
+    while (std::getline(std::cin, linea)) {
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        f(++n, linea);
+    }
+}
+
+int statistica()
+{
+    scansio::Machina m;
+    int facti = 0, nulli = 0, duo = 0, plures = 0;
+    for (int i = 0; i < scansio::corpus::numerus(); ++i) {
+        scandetextum(m, scansio::corpus::versus(i));
+        const int c = scande::congruentes(m);
+        if (m.scansiofacta)
+            ++facti;
+        else if (c == 0)
+            ++nulli;
+        else if (c == 2)
+            ++duo;
+        else
+            ++plures;
+    }
+    std::cout << "Versus in libro : " << numerusromanus(scansio::corpus::numerus()) << '\n'
+              << "Scansi : " << numerusromanus(facti) << '\n'
+              << "Nullum schema congruit : " << numerusromanus(nulli) << '\n'
+              << "Duo schemata congruunt : " << numerusromanus(duo) << '\n'
+              << "Tria aut plura schemata congruunt : " << numerusromanus(plures) << '\n';
+    return 0;
+}
+
+} // namespace
+
+int attempt(const std::string& versus, int numerusversus, const std::string& ops); // attempt.cpp
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> a(argv + 1, argv + argc);
+    if (a.empty())
+        return errat("quid scandam ? (nothing to scan)");
+    if (a[0] == "--help" || a[0] == "-h") {
+        std::cout << usus;
+        return 0;
+    }
+    scansio::Machina m;
+    std::string error;
+
+    if (a[0] == "--stats") {
+        if (a.size() != 1)
+            return errat("--stats takes no arguments");
+        return statistica();
+    }
+    if (a[0] == "--attempt" || a[0] == "--attempt-text") {
+        if (a.size() != 3)
+            return errat(a[0] + " takes two arguments");
+        if (a[0] == "--attempt") {
+            auto n = numerus(a[1].c_str(), error);
+            if (!n)
+                return errat(error);
+            return attempt(std::string(scansio::corpus::versus(*n - 1)), *n, a[2]);
+        }
+        return attempt(scansio::ex_utf8(a[1]), 0, a[2]);
+    }
+
+    const bool tsv = a[0] == "--tsv";
+    const bool textus = a[0] == "--text";
+    const std::vector<std::string> res(a.begin() + ((tsv || textus) ? 1 : 0), a.end());
+    if (res.empty())
+        return errat(a[0] + " needs verse numbers, --all or -");
+
+    if (textus) {
+        if (res.size() == 1 && res[0] == "-") {
+            perlineas([&](long, const std::string& l) {
+                const std::string v = scansio::ex_utf8(l);
+                scandetextum(m, v);
+                scande::scribehumane(std::cout, 0, v, m);
+            });
+            return 0;
+        }
+        for (const auto& r : res) {
+            const std::string v = scansio::ex_utf8(r);
+            scandetextum(m, v);
+            scande::scribehumane(std::cout, 0, v, m);
+        }
+        return 0;
+    }
+    if (tsv && res.size() == 1 && res[0] == "-") {
+        perlineas([&](long n, const std::string& l) {
+            scandetextum(m, l);
+            scande::scribetsv(std::cout, n, m);
+        });
+        return 0;
+    }
+
+    std::vector<int> numeri;
+    if (res.size() == 1 && res[0] == "--all") {
+        for (int i = 1; i <= scansio::corpus::numerus(); ++i)
+            numeri.push_back(i);
+    } else {
+        for (const auto& r : res) {
+            auto n = numerus(r.c_str(), error);
+            if (!n)
+                return errat(error);
+            numeri.push_back(*n);
+        }
+    }
+    for (int n : numeri) {
+        const auto versus = scansio::corpus::versus(n - 1);
+        scandetextum(m, versus);
+        if (tsv)
+            scande::scribetsv(std::cout, n, m);
+        else
+            scande::scribehumane(std::cout, n, versus, m);
+    }
+    return std::cout.good() ? 0 : 1;
+}

@@ -1,0 +1,8 @@
+// Every number the program shows is a Roman numeral.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Thousands are written as that many M; 0 and negative numbers give the empty string.
+std::string numerusromanus(std::int32_t n);
