@@ -106,7 +106,7 @@ ictus() { # output file, fundamental in Hz, seconds of silence before the stroke
   # multiple of the fundamental, volume, shape of the decay, seconds it lasts
   while read -r multiplex vol figura finis; do
     partes+=("$tmp/pars$i.wav")
-    sox -n -r 22050 -c 1 -b 16 "$tmp/pars$i.wav" \
+    sox -n -r 22050 -c 1 -b 16 -D "$tmp/pars$i.wav" \
       synth "$finis" sine "$(awk -v f="$f" -v m="$multiplex" 'BEGIN { print f * m }')" \
       vol "$vol" fade "$figura" 0.003 "$finis" "$(awk -v d="$finis" 'BEGIN { print d - 0.003 }')"
     i=$((i + 1))
@@ -116,7 +116,7 @@ ictus() { # output file, fundamental in Hz, seconds of silence before the stroke
 2.76 0.35 l 0.25
 5.4  0.15 l 0.14
 PARTES
-  sox -m "${partes[@]}" "$out" pad "$mora"
+  sox -D -m "${partes[@]}" "$out" pad "$mora"
 }
 ictus "$tmp/ictus1.wav" 880 0
 ictus "$tmp/ictus2.wav" 698.46 0.2
