@@ -7,48 +7,56 @@ namespace scansio {
 void Machina::conferschemata()
 {
     std::string& q = quantitates;
-    const long L = static_cast<long>(q.size());
 
     congruentia.fill(false);
     notaepriores.clear();
     scansiofacta = false;
 
     // The last five marks belong to the fifth and sixth feet, which are not
-    // compared; s is the position just left of the fifth mark from the end.
-    long s = 0;
-    int numerus = 0;
-    for (long p = L - 2; p >= 1; --p) {
-        if (nota(ad(q, p)) && ++numerus == 5) {
-            s = p - 1;
-            break;
-        }
-    }
-    if (numerus < 5)
+    // compared; the marks before them are the ones fitted to the patterns.
+    const char* verse = q.c_str() + 2; // the verse between the guards
+    const std::size_t n = q.size() >= 4 ? q.size() - 4 : 0;
+    notaepriores.resize(n);
+    std::size_t notae = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        if (nota(verse[k]))
+            notaepriores[notae++] = verse[k];
+    if (notae < 5) {
+        notaepriores.clear();
         return; // fewer than five syllables: no hexameter
-
-    for (long p = 1; p <= s; ++p)
-        if (nota(ad(q, p)))
-            notaepriores.push_back(ad(q, p));
+    }
+    notaepriores.resize(notae - 5);
     // the first syllable of a hexameter is always long
-    if (!notaepriores.empty())
-        notaepriores.erase(0, 1);
-    notaepriores.insert(notaepriores.begin(), '_');
+    if (notaepriores.empty())
+        notaepriores.push_back('_');
+    else
+        notaepriores[0] = '_';
 
     int congruentes = 0;
     int electum = -1;
+    int ultimum = -1;
     for (int k = 0; k < numerusschematum; ++k) {
-        if (schemata[k].size() != notaepriores.size())
+        const std::string_view schema = schemata[static_cast<std::size_t>(k)];
+        if (schema.size() != notaepriores.size())
             continue;
-        schemaprobandum.assign(schemata[k]);
-        notaeimpletae.assign(notaepriores);
-        for (std::size_t j = 0; j < notaeimpletae.size(); ++j)
-            if (notaeimpletae[j] == '?')
-                notaeimpletae[j] = schemaprobandum[j];
-        if (notaeimpletae == schemaprobandum) {
+        ultimum = k;
+        // an open mark takes the pattern's value; a decided one must agree with it
+        bool congruit = true;
+        for (std::size_t j = 0; j < schema.size() && congruit; ++j)
+            congruit = notaepriores[j] == '?' || notaepriores[j] == schema[j];
+        if (congruit) {
             congruentia[static_cast<std::size_t>(k)] = true;
             ++congruentes;
             electum = k;
         }
+    }
+    // the working fields keep the last candidate tried
+    if (ultimum >= 0) {
+        schemaprobandum.assign(schemata[static_cast<std::size_t>(ultimum)]);
+        notaeimpletae.assign(notaepriores);
+        for (std::size_t j = 0; j < notaeimpletae.size(); ++j)
+            if (notaeimpletae[j] == '?')
+                notaeimpletae[j] = schemaprobandum[j];
     }
     scansiofacta = congruentes == 1;
     if (!scansiofacta)

@@ -25,44 +25,43 @@ void Machina::elide()
     std::string& v = versusmagistri;
 
     // Prodelision: after a vowel or an m, est and es lose their e. An occurrence
-    // left alone gets "#" over its space, so that the search passes it by.
+    // left alone is passed by; only the characters before a space are read, and
+    // a space passed by reads the same as any other non-letter.
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!estvelesad(v, i))
+        if (v[i] != ' ' || !estvelesad(v, i))
             continue;
         const char ante = i > 0 ? v[i - 1] : '\0';
         if (vocalis(ante) || ante == 'm')
             v.erase(i + 1, 1);
-        else
-            v[i] = '#';
     }
-    std::replace(v.begin(), v.end(), '#', ' ');
+    // a "#" of the text itself ends the step as a space, like the marks of the handled spaces
+    if (v.find('#') != std::string::npos)
+        std::replace(v.begin(), v.end(), '#', ' ');
 
     // Elision before a word that begins with a vowel or h. Every space is dealt
-    // with once, leftmost first, and then hidden under "#"; the space itself
-    // stays, so a one-letter word elided whole leaves two spaces side by side.
+    // with once, leftmost first; the space itself stays, so a one-letter word
+    // elided whole leaves two spaces side by side.
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (v[i] != ' ')
             continue;
         const char n = i + 1 < v.size() ? v[i + 1] : '\0';
+        if (!vocalis(n) && n != 'h')
+            continue;
         const char c = i >= 1 ? v[i - 1] : '\0';
         const char b = i >= 2 ? v[i - 2] : '\0';
-        if (vocalis(n) || n == 'h') {
-            if ((c == 'e' || c == 'u') && vocalisprima(b)) {
-                v.erase(i - 2, 2); // a final ae, oe, au, eu
-                i -= 2;
-            } else if (c == 'm') {
-                // a vowel and its final m; at the very start there is only the m
-                const std::size_t a = i >= 2 ? i - 2 : i - 1;
-                v.erase(a, i - a);
-                i = a;
-            } else if (vocalis(c)) {
-                v.erase(i - 1, 1);
-                i -= 1;
-            }
+        if ((c == 'e' || c == 'u') && vocalisprima(b)) {
+            v.erase(i - 2, 2); // a final ae, oe, au, eu
+            i -= 2;
+        } else if (c == 'm') {
+            // a vowel and its final m; at the very start there is only the m
+            const std::size_t a = i >= 2 ? i - 2 : i - 1;
+            v.erase(a, i - a);
+            i = a;
+        } else if (vocalis(c)) {
+            v.erase(i - 1, 1);
+            i -= 1;
         }
-        v[i] = '#';
     }
-    std::replace(v.begin(), v.end(), '#', ' ');
 }
 
 } // namespace scansio

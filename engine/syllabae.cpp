@@ -12,36 +12,38 @@ void Machina::notadiphthongos()
     q.append(versusmagistri);
     q.append("@@");
 
-    const long L = static_cast<long>(q.size());
-    for (long i = 3; i <= L - 2; ++i) {
-        const char c = ad(q, i);
-        const char post = ad(q, i + 1);
-        const char ante = ad(q, i - 1);
-        char* hic = &q[static_cast<std::size_t>(i - 1)];
+    // Every rule reads at most two places to either side of a verse letter,
+    // which the guards keep inside the line.
+    char* const x = q.data();
+    const std::size_t finis = q.size() - 2;
+    for (std::size_t i = 2; i < finis; ++i) {
+        const char c = x[i];
+        const char post = x[i + 1];
+        const char ante = x[i - 1];
         switch (c) {
         case 'a':
             if (post == 'u' || post == 'e') {
-                hic[0] = 'A';
-                hic[1] = post == 'u' ? 'U' : 'E';
+                x[i] = 'A';
+                x[i + 1] = post == 'u' ? 'U' : 'E';
             }
             break;
         case 'o':
             if (post == 'e') {
-                hic[0] = 'O';
-                hic[1] = 'E';
+                x[i] = 'O';
+                x[i + 1] = 'E';
             }
             break;
         case 'u':
             // the u of qu and gu before a vowel or at a word end is a consonant
             if ((ante == 'q' || ante == 'g') && (vocalis(post) || post == ' ')) {
-                hic[0] = 'w';
+                x[i] = 'w';
             } else if (ante == 'e') {
                 // eu, but not in deus, meum, eunt, nor after a, e or o
-                const bool exceptio = vocalisprima(ad(q, i - 2)) || post == 's' || post == 'm'
-                    || (post == 'n' && ad(q, i + 2) == 't');
+                const bool exceptio = vocalisprima(x[i - 2]) || post == 's' || post == 'm'
+                    || (post == 'n' && x[i + 2] == 't');
                 if (!exceptio) {
-                    hic[-1] = 'E';
-                    hic[0] = 'U';
+                    x[i - 1] = 'E';
+                    x[i] = 'U';
                 }
             }
             break;
@@ -52,10 +54,17 @@ void Machina::notadiphthongos()
 }
 
 // Long by position: a double consonant, or two consonants, follow the vowel.
+// Stage 3 looks at most three places ahead of a verse letter: the two guards
+// and the string's terminating NUL (which is "no character") keep every such
+// read inside the string, so it reads the bytes directly.
+namespace {
+inline char post(const std::string& q, long i, long k) { return q.c_str()[i - 1 + k]; }
+} // namespace
+
 bool Machina::longapositione(long i) const
 {
     const std::string& q = quantitates;
-    const char n1 = ad(q, i + 1), n2 = ad(q, i + 2), n3 = ad(q, i + 3);
+    const char n1 = post(q, i, 1), n2 = post(q, i, 2), n3 = post(q, i, 3);
     if (duplex(n1))
         return true;
     // a mute followed by a liquid does not make the syllable long
@@ -74,7 +83,7 @@ bool Machina::longapositione(long i) const
 bool Machina::brevisantevocalem(long i) const
 {
     const std::string& q = quantitates;
-    const char c = ad(q, i), n1 = ad(q, i + 1), n2 = ad(q, i + 2);
+    const char c = post(q, i, 0), n1 = post(q, i, 1), n2 = post(q, i, 2);
     if (c == 'i' && n1 == 'u')
         return false;
     if (vocalis(n1))
@@ -86,7 +95,7 @@ bool Machina::brevisantevocalem(long i) const
 bool Machina::longanatura(long i)
 {
     std::string& q = quantitates;
-    const char c = ad(q, i), n1 = ad(q, i + 1), n2 = ad(q, i + 2);
+    const char c = post(q, i, 0), n1 = post(q, i, 1), n2 = post(q, i, 2);
     if ((c == 'a' || c == 'e' || c == 'o') && n1 == 's' && n2 == ' ')
         return true;
     if (c == 'o' && n1 == ' ') {
@@ -105,8 +114,8 @@ void Machina::metiresyllabas()
 {
     const long L = static_cast<long>(quantitates.size());
     for (long i = 3; i <= L - 2; ++i) {
-        const char c = ad(quantitates, i);
-        if (!vocalis(c) && !diphthongus(c))
+        const char c = post(quantitates, i, 0);
+        if (!est(c, static_cast<Classis>(VocalisOmnis | Diphthongus)))
             continue;
         char nota;
         if (longapositione(i))

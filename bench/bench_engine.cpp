@@ -1,0 +1,88 @@
+// Engine throughput over the whole corpus, and the heap allocations a scan makes
+// once the working strings have grown.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "corpus.h"
+#include "machina.h"
+#include "purgaversum.h"
+
+namespace {
+std::atomic<long> allocationes{0};
+}
+
+// Every allocation is counted; malloc and free serve them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n)
+{
+    allocationes.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+std::vector<std::string> versus()
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < scansio::corpus::numerus(); ++i)
+        v.emplace_back(scansio::corpus::versus(i));
+    return v;
+}
+
+// One pass: normalise and scan each of the 902 lines, as the random draw does.
+void BM_CorpusScansus(benchmark::State& state)
+{
+    const auto lineae = versus();
+    scansio::Machina m;
+    for (const auto& l : lineae) { // let the working strings grow once
+        scansio::purgaversum(l, m.versusmagistri);
+        m.scandeversum();
+    }
+    long ante = allocationes.load();
+    long scansi = 0;
+    for (auto _ : state) {
+        for (const auto& l : lineae) {
+            scansio::purgaversum(l, m.versusmagistri);
+            m.scandeversum();
+            scansi += m.scansiofacta;
+        }
+        benchmark::DoNotOptimize(scansi);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(lineae.size()));
+    state.counters["allocs_per_verse"] = static_cast<double>(allocationes.load() - ante)
+        / static_cast<double>(state.iterations() * static_cast<long>(lineae.size()));
+}
+BENCHMARK(BM_CorpusScansus)->Unit(benchmark::kMicrosecond);
+
+// The engine alone, on already normalised verses.
+void BM_Scandeversum(benchmark::State& state)
+{
+    std::vector<std::string> purgati;
+    for (const auto& l : versus())
+        purgati.push_back(scansio::purgaversum(l));
+    scansio::Machina m;
+    for (auto _ : state) {
+        for (const auto& v : purgati) {
+            m.versusmagistri.assign(v);
+            m.scandeversum();
+        }
+        benchmark::DoNotOptimize(m.notaemagistri.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(purgati.size()));
+}
+BENCHMARK(BM_Scandeversum)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

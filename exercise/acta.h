@@ -1,0 +1,72 @@
+// The log of the attempts judged in this run, its view as rows of cells, and
+// the lines of its printout. Nothing is written to a file: the log lives as
+// long as the program runs, and is only ever appended to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace exercitatio {
+
+struct Exercitium;
+
+// What a log line holds; the printout colours a line by it.
+enum class Genus : std::uint8_t {
+    notaediscipuli,  // the student's marks
+    versusdiscipuli, // "*" and the student's verse, upper case
+    notaemagistri,   // the engine's marks, its "?" written "U/-"
+    versusmagistri,  // "#" and the engine's verse, upper case
+    spatium,         // the blank line before a printout's summary
+    summa,           // "Scandere conatus es ..."
+};
+
+// The log view: a grid of one-character cells with a fixed first column for
+// the "*" and "#" that open the verse rows, so each mark stands over its letter.
+struct Ordines {
+    static constexpr int latitudo = 625; // pixels
+    int columnae = 2;                    // never fewer; grows with the longest row
+    int latitudocolumnae = 5;            // pixels, latitudo div columnae once grown
+    std::vector<std::string> cellae{""}; // row r, column c: cellae[r][c]; the last row is empty
+
+    // Writes a text into the last row and adds a new empty one.
+    void adscribeordinem(const std::string& textus);
+};
+
+class Acta {
+public:
+    // Appends the four lines of an attempt, and its four rows to the view.
+    void inscribeconatum(const Exercitium& e);
+    // Appends the spacer and the summary line that close a printout.
+    void adscribesummam(std::int32_t conatus);
+
+    const std::vector<std::string>& versusscansi() const { return lineae_; }
+    const std::vector<Genus>& genera() const { return genera_; }
+    const Ordines& ordines() const { return ordines_; }
+    bool vacua() const { return lineae_.empty(); }
+
+private:
+    void adde(Genus g, std::string linea);
+
+    std::vector<std::string> lineae_;
+    std::vector<Genus> genera_;
+    Ordines ordines_;
+};
+
+// "Scandere conatus es " + numeral + "  versum." (one) or "  versus." (any other count).
+std::string summa(std::int32_t conatus);
+// a to z become A to Z; nothing else changes.
+std::string maiuscula(std::string s);
+// The engine's mark line with its first "?" written as "U/-".
+std::string notaeinactis(const std::string& notaemagistri);
+
+// A line as printed: its colour, and verse letters as classical capitals (J as I, U as V).
+enum class Color : std::uint8_t { niger, caeruleus, ruber };
+struct LineaImpressa {
+    std::string textus;
+    Color color;
+    bool praefixum; // the line opens with "*" or "#", printed in the margin before the letters
+};
+std::vector<LineaImpressa> lineaeimprimendae(const Acta& acta);
+
+} // namespace exercitatio

@@ -1,0 +1,26 @@
+// The spoken comments on a verdict, one tick of their timer at a time: one
+// clip for nothing done, all right or all wrong; otherwise three clips, on
+// prosody, feet and caesura, four seconds apart.
+#pragma once
+
+#include <optional>
+
+#include "clips.h"
+#include "exercitium.h"
+
+namespace exercitatio {
+
+inline constexpr int periodusinitialis = 10;  // ms, the first exercise of a run
+inline constexpr int periodusposterior = 1;   // ms, after any "Vt pergas"
+inline constexpr int periodusinterclipia = 4000;
+
+struct Gradus {
+    std::optional<Clip> clip; // what to play now
+    int periodus;             // the timer's period from now on
+    bool finis;               // stop the timer and show "Vt pergas"
+};
+
+// One tick of the comments' timer; advances gradusmonendi and periodusmonendi.
+Gradus commentortimer(Exercitium& e);
+
+} // namespace exercitatio

@@ -1,0 +1,41 @@
+#include "exercitium.h"
+
+#include "purgaversum.h"
+
+namespace exercitatio {
+
+bool Exercitium::elige(std::string_view textus)
+{
+    scansio::purgaversum(textus, versusmagistri);
+    versusdiscipuli = versusmagistri;
+    scandeversum();
+    return scansiofacta;
+}
+
+void Exercitium::incipe()
+{
+    ++conatus;
+    versusservatus = versusdiscipuli;
+    notaediscipuli.assign(versusdiscipuli.size(), ' ');
+    pingenotasdiscipuli = true;
+    pingeversumdiscipuli = true;
+}
+
+void Exercitium::deleiudicium()
+{
+    nihilactum = prosodianulla = prosodiabona = prosodiamala = omniaprava = false;
+    scansionulla = scansiobona = scansiomala = false;
+    caesuranulla = caesurabona = caesuramala = omniarecta = false;
+}
+
+void Exercitium::pergisne()
+{
+    deleiudicium();
+    tempuselapsum = 0;
+    gradusmonendi = 0;
+    lineaepedum = 0;
+    // the comments of every later exercise start almost at once
+    periodusmonendi = 1;
+}
+
+} // namespace exercitatio

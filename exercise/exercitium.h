@@ -1,0 +1,73 @@
+// The state of the exercise: one record, owned by the main window for the
+// whole run, read and written by the dialogs and by the logic beside it.
+//
+// An exercise is idle, marking or judged. Which one holds is not stored: it
+// follows from what the window shows. The record itself only knows the start
+// of an exercise and the way back to idle ("Vt pergas").
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "machina.h"
+
+namespace exercitatio {
+
+// The engine's lines and working fields come first (versusmagistri,
+// notaemagistri, quantitates, ...), then the student's side.
+struct Exercitium : scansio::Machina {
+    // The student's two lines, column for column, and the saved copy of the
+    // verse line from which an elided letter is given back.
+    std::string notaediscipuli;
+    std::string versusdiscipuli;
+    std::string versusservatus;
+
+    // The verdict of the last attempt: for an attempt in which something was
+    // marked, exactly one flag of each group of three is set.
+    bool nihilactum = false;
+    bool prosodianulla = false, prosodiabona = false, prosodiamala = false;
+    bool omniaprava = false;
+    bool scansionulla = false, scansiobona = false, scansiomala = false;
+    bool caesuranulla = false, caesurabona = false, caesuramala = false;
+    bool omniarecta = false;
+
+    std::int32_t tempuselapsum = 0;    // seconds counted by the clock in this exercise
+    std::int32_t gradusmonendi = 0;    // step of the spoken comments: 0 before, 3 after
+    std::int32_t periodusmonendi = 10; // ms until the next comment (10 in a run's first exercise)
+    std::int32_t spatiumtemporis = 90; // seconds allowed for one verse
+
+    // Paint flags: the grid's next drawing draws the whole row, then clears its flag.
+    bool pingenotasdiscipuli = false;
+    bool pingeversumdiscipuli = false;
+    bool pingenotasmagistri = false;
+    bool pingeversummagistri = false;
+
+    // The user's settings; they start each run at these values.
+    bool horologiumvolo = true;
+    bool sonusvolo = false;
+
+    // Counters shown in the status bar; never reset during a run.
+    std::int32_t conatus = 0;
+    std::int32_t prosodiaemendata = 0;
+    std::int32_t pedesbenesecreti = 0;
+    std::int32_t caesurarecteposita = 0;
+
+    std::uint8_t lineaepedum = 0;   // foot bars the student has placed, at most six
+    std::int32_t numerusversus = 0; // 0-based index of the verse in the corpus
+
+    // Normalises a text into both verse lines and scans it; true when the
+    // engine accepts the verse. A refused verse stays in both lines.
+    bool elige(std::string_view textus);
+
+    // The state's part of the start of an exercise on an accepted verse.
+    void incipe();
+
+    // "Vt pergas": back to idle. The lines, counters and settings stay.
+    void pergisne();
+
+    // Clears the twelve verdict flags.
+    void deleiudicium();
+};
+
+} // namespace exercitatio

@@ -1,0 +1,31 @@
+// What the student does with the mouse on the two rows of the exercise.
+//
+// Each operation takes a 1-based column p (0 for a release beside the cells)
+// and edits the student's lines; a request that does not apply changes
+// nothing and says nothing.
+#pragma once
+
+#include "exercitium.h"
+
+namespace exercitatio {
+
+// Upper row, left button: cycle the quantity of a vowel (blank, short, long).
+void notaquantitatem(Exercitium& e, int p);
+// Upper row, right button: place a foot bar after the column, or remove the bar clicked.
+void notapedem(Exercitium& e, int p);
+// Lower row, left button: elide a final letter, or give an elided letter back.
+void notaelisionem(Exercitium& e, int p);
+// Lower row, right button: turn a space into the caesura "//", or remove it.
+void notacaesuram(Exercitium& e, int p);
+
+// The width of the grids, in pixels.
+inline constexpr int latitudocancellorum = 610;
+// Row heights: the upper row is 30 pixels high, the lower 24.
+inline constexpr int altitudonotarum = 30;
+inline constexpr int altitudoversus = 24;
+
+// The 1-based column under pixel (x, y) of a grid whose n columns are each
+// (width div n) pixels wide from its left edge; 0 beside the cells.
+int columna(int x, int y, int n, int altitudo, int latitudo = latitudocancellorum);
+
+} // namespace exercitatio

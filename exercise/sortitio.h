@@ -1,0 +1,19 @@
+// Drawing a verse at random until the engine accepts one.
+#pragma once
+
+#include <cstdint>
+
+#include "exercitium.h"
+
+namespace exercitatio {
+
+// Draws corpus lines uniformly (the final empty one included) with a generator
+// seeded from `semen`, until the engine accepts one; sets numerusversus and
+// leaves the verse in the lines, ready for the start of the exercise. False only
+// if no line of the corpus scans at all.
+bool sortireversum(Exercitium& e, std::uint64_t semen);
+
+// A seed from the time of day, to the millisecond.
+std::uint64_t semenexhorologio();
+
+} // namespace exercitatio

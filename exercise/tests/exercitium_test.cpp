@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "exercitium.h"
+#include "sortitio.h"
+
+namespace {
+
+using exercitatio::Exercitium;
+
+TEST(Exercitium, StartUpValues)
+{
+    const Exercitium e;
+    EXPECT_TRUE(e.horologiumvolo);
+    EXPECT_FALSE(e.sonusvolo);
+    EXPECT_EQ(e.spatiumtemporis, 90);
+    EXPECT_EQ(e.periodusmonendi, 10);
+    EXPECT_EQ(e.conatus + e.prosodiaemendata + e.pedesbenesecreti + e.caesurarecteposita, 0);
+    EXPECT_EQ(e.tempuselapsum + e.gradusmonendi + e.lineaepedum, 0);
+    EXPECT_TRUE(e.versusmagistri.empty() && e.notaediscipuli.empty());
+}
+
+TEST(Exercitium, StartAndBackToIdle)
+{
+    Exercitium e;
+    ASSERT_TRUE(e.elige("Sic fatur lacrimans classique immitit habenas,"));
+    EXPECT_EQ(e.versusdiscipuli, "sic fatur lacrimans classique immitit habenas");
+    e.incipe();
+    EXPECT_EQ(e.conatus, 1);
+    EXPECT_EQ(e.versusservatus, e.versusdiscipuli);
+    EXPECT_EQ(e.notaediscipuli, std::string(e.versusdiscipuli.size(), ' '));
+    EXPECT_TRUE(e.pingenotasdiscipuli && e.pingeversumdiscipuli);
+
+    e.prosodiabona = e.omniarecta = true;
+    e.tempuselapsum = 40;
+    e.gradusmonendi = 3;
+    e.lineaepedum = 5;
+    e.prosodiaemendata = 2;
+    e.pergisne();
+    EXPECT_FALSE(e.prosodiabona || e.omniarecta);
+    EXPECT_EQ(e.tempuselapsum + e.gradusmonendi + e.lineaepedum, 0);
+    EXPECT_EQ(e.periodusmonendi, 1);
+    EXPECT_EQ(e.prosodiaemendata, 2);
+    EXPECT_EQ(e.conatus, 1);
+    EXPECT_EQ(e.versusdiscipuli, "sic fatur lacrimans classique immitit habenas");
+}
+
+TEST(Exercitium, ARefusedVerseStaysInBothLinesAndCountsNothing)
+{
+    Exercitium e;
+    ASSERT_TRUE(e.elige("Sic fatur lacrimans classique immitit habenas,"));
+    const std::string notae = e.notaemagistri;
+    EXPECT_FALSE(e.elige("externique iterum thalami."));
+    EXPECT_EQ(e.versusdiscipuli, "externique iterum thalami");
+    EXPECT_EQ(e.notaemagistri, notae);
+    EXPECT_EQ(e.conatus, 0);
+}
+
+TEST(Sortitio, DrawsOnlyVersesTheEngineAccepts)
+{
+    for (std::uint64_t semen = 0; semen < 200; ++semen) {
+        Exercitium e;
+        ASSERT_TRUE(exercitatio::sortireversum(e, semen));
+        EXPECT_TRUE(e.scansiofacta);
+        EXPECT_GE(e.numerusversus, 0);
+        EXPECT_LT(e.numerusversus, 901); // the empty last line never scans
+        EXPECT_EQ(e.versusmagistri.front(), '|');
+    }
+}
+
+} // namespace
