@@ -86,6 +86,10 @@ std::vector<LineaImpressa> lineaeimprimendae(const Acta& acta)
         const Color c = g == Genus::notaediscipuli ? Color::caeruleus
             : (g == Genus::notaemagistri || g == Genus::versusmagistri) ? Color::ruber
                                                                          : Color::niger;
+        // the "*" or "#" of a verse line stands in the margin column, so that
+        // the letters fall under the marks of the line above, as in the view
+        if (!versus)
+            t.insert(t.begin(), ' ');
         r.push_back({std::move(t), c, versus});
     }
     return r;

@@ -60,12 +60,14 @@ std::string maiuscula(std::string s);
 // The engine's mark line with its first "?" written as "U/-".
 std::string notaeinactis(const std::string& notaemagistri);
 
-// A line as printed: its colour, and verse letters as classical capitals (J as I, U as V).
+// A line as printed: its colour, verse letters as classical capitals (J as I,
+// U as V), and a first column that holds the "*" or "#" of a verse line and is
+// blank on every other line, so that each mark is printed over its letter.
 enum class Color : std::uint8_t { niger, caeruleus, ruber };
 struct LineaImpressa {
     std::string textus;
     Color color;
-    bool praefixum; // the line opens with "*" or "#", printed in the margin before the letters
+    bool praefixum; // the line opens with "*" or "#"
 };
 std::vector<LineaImpressa> lineaeimprimendae(const Acta& acta);
 

@@ -1,0 +1,32 @@
+# The trainer's main window and the program itself.
+qt_add_library(fenestra STATIC
+  cancelli.h cancelli.cpp
+  dominus.h
+  Metrum1.h Metrum1.cpp)
+target_include_directories(fenestra PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise numeri sonus impressio)
+qt_add_resources(fenestra picturae
+  PREFIX /picturae
+  BASE ${PROJECT_SOURCE_DIR}/resources/picturae
+  FILES
+    ${PROJECT_SOURCE_DIR}/resources/picturae/scandor.svg
+    ${PROJECT_SOURCE_DIR}/resources/picturae/electio.svg
+    ${PROJECT_SOURCE_DIR}/resources/picturae/alea.svg
+    ${PROJECT_SOURCE_DIR}/resources/picturae/visus.svg
+    ${PROJECT_SOURCE_DIR}/resources/picturae/vestigia.svg
+    ${PROJECT_SOURCE_DIR}/resources/picturae/tempus.svg
+    ${PROJECT_SOURCE_DIR}/resources/picturae/sonus.svg
+    ${PROJECT_SOURCE_DIR}/resources/picturae/auxilium.svg
+    ${PROJECT_SOURCE_DIR}/resources/picturae/exitus.svg)
+# the SVG icon engine is a plugin: make sure it is there for QIcon
+target_link_libraries(fenestra PUBLIC Qt6::Svg)
+
+if(TARGET dialogi)
+  qt_add_executable(scandor main.cpp)
+  target_link_libraries(scandor PRIVATE fenestra dialogi)
+  install(TARGETS scandor RUNTIME DESTINATION bin)
+endif()
+
+if(BUILD_TESTING)
+  add_subdirectory(tests/fenestra)
+endif()

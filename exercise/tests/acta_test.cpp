@@ -96,6 +96,10 @@ TEST(Acta, PrintedLinesHaveOneColourEach)
     EXPECT_EQ(p[1].textus, "*SIC FATVR LACRIMANS CLASSIQVE IMMITIT HABENAS");
     EXPECT_TRUE(p[1].praefixum && p[3].praefixum && !p[0].praefixum && !p[5].praefixum);
     EXPECT_NE(p[2].textus.find("U/-"), std::string::npos);
+    // column k of a mark line and column k of the verse under it belong together
+    EXPECT_EQ(p[2].textus.substr(0, 3), " | ");
+    EXPECT_EQ(p[3].textus.substr(0, 3), "#|S");
+    EXPECT_EQ(p[5].textus, " Scandere conatus es I  versum.");
 }
 
 } // namespace

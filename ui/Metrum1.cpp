@@ -1,0 +1,552 @@
+#include "Metrum1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "cancelli.h"
+#include "commentor.h"
+#include "corpus.h"
+#include "horologium.h"
+#include "impressio.h"
+#include "iudicium.h"
+#include "notae.h"
+#include "numerusromanus.h"
+#include "sonus.h"
+#include "sortitio.h"
+
+namespace {
+
+QString latine(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The window's ordinary font, and the serif of the clock and the two buttons.
+QFont sansserif(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont serif(int pixels, bool italic = false)
+{
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    f.setItalic(italic);
+    return f;
+}
+
+QColor colorlineae(exercitatio::Color c)
+{
+    switch (c) {
+    case exercitatio::Color::caeruleus: return QColor(0, 0, 255);
+    case exercitatio::Color::ruber: return QColor(255, 0, 0);
+    case exercitatio::Color::niger: break;
+    }
+    return QColor(0, 0, 0);
+}
+
+constexpr int latitudoclientis = 632;
+constexpr int altitudoclientis = 407;
+
+} // namespace
+
+TScandor::TScandor(QWidget* parent) : QMainWindow(parent), sonus_(std::make_unique<Sonus>(this))
+{
+    FormCreate();
+}
+
+TScandor::~TScandor() = default;
+
+void TScandor::FormCreate()
+{
+    // the engine's tables and the exercise record start with their values of a new run
+    status_ = exercitatio::Exercitium{};
+    setWindowTitle(latine(std::string(scansio::corpus::titulus)));
+    setWindowIcon(QIcon(QStringLiteral(":/picturae/scandor.svg")));
+    setFont(sansserif(11));
+    creapartes();
+    creamenum();
+
+    // the grids, Laboravi and the announcement wait for an exercise
+    for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli, p_.scansiomagistri, p_.hexammagistri}) {
+        c->setEnabled(false);
+        c->hide();
+    }
+    p_.Laboravi->setEnabled(false);
+    p_.Laboravi->hide();
+    p_.Numerus->setEnabled(false);
+    p_.Numerus->hide();
+    for (QObject* o : std::initializer_list<QObject*>{p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre})
+        o->setProperty("enabled", false);
+
+    const int menum = menuBar()->sizeHint().height();
+    setFixedSize(latitudoclientis, altitudoclientis + menum);
+    if (const QScreen* s = screen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TScandor::creapartes()
+{
+    auto* area = new QWidget(this);
+    area->setFixedSize(latitudoclientis, altitudoclientis);
+    setCentralWidget(area);
+
+    p_.Icones = new QFrame(area);
+    p_.Icones->setGeometry(0, 0, 632, 61);
+    p_.Icones->setFrameShape(QFrame::Panel);
+    p_.Icones->setFrameShadow(QFrame::Raised);
+
+    auto instrumentum = [&](const char* titulus, const char* pictura, int sinistra) {
+        auto* b = new QToolButton(p_.Icones);
+        b->setText(QString::fromLatin1(titulus));
+        b->setIcon(QIcon(QStringLiteral(":/picturae/%1.svg").arg(QLatin1String(pictura))));
+        b->setIconSize(QSize(28, 28));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setFont(sansserif(11));
+        b->setGeometry(sinistra, 3, 51, 55);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    p_.Eligere = instrumentum("Electio", "electio", 4);
+    p_.Alea = instrumentum("Alea", "alea", 56);
+    p_.Videre = instrumentum("Visus", "visus", 108);
+    p_.Imprimere = instrumentum("Vestigia", "vestigia", 160);
+    p_.Tempus = instrumentum("Tempus", "tempus", 212);
+    p_.sonus = instrumentum("Sonus", "sonus", 264);
+    p_.sonus->setEnabled(false);
+    p_.Auxilium = instrumentum("Auxilium", "auxilium", 316);
+    p_.Exire = instrumentum("Exitus", "exitus", 384);
+
+    p_.Chrono = new QLabel(p_.Icones);
+    p_.Chrono->setGeometry(444, 12, 177, 41);
+    p_.Chrono->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p_.Chrono->setLineWidth(2);
+    p_.Chrono->setAlignment(Qt::AlignCenter);
+    p_.Chrono->setFont(serif(19));
+    p_.Chrono->setStyleSheet(QStringLiteral("color: #ff0000;"));
+
+    p_.Numerus = new QLabel(area);
+    p_.Numerus->setGeometry(160, 80, 313, 37);
+    p_.Numerus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p_.Numerus->setLineWidth(2);
+    p_.Numerus->setAlignment(Qt::AlignCenter);
+    p_.Numerus->setFont(sansserif(13, true));
+    p_.Numerus->setAutoFillBackground(true);
+    p_.Numerus->setStyleSheet(QStringLiteral("background: #ffffff; color: #0000ff;"));
+
+    auto cancelli = [&](Cancelli::Genus g, const std::string& linea, bool& pinge, int supra, int altitudo) {
+        auto* c = new Cancelli(g, linea, pinge, altitudo, area);
+        c->setGeometry(11, supra, exercitatio::latitudocancellorum, 30);
+        return c;
+    };
+    p_.scansiodiscipuli = cancelli(Cancelli::Genus::notaediscipuli, status_.notaediscipuli,
+        status_.pingenotasdiscipuli, 133, exercitatio::altitudonotarum);
+    p_.hexamdiscipuli = cancelli(Cancelli::Genus::versusdiscipuli, status_.versusdiscipuli,
+        status_.pingeversumdiscipuli, 161, exercitatio::altitudoversus);
+    p_.scansiomagistri = cancelli(Cancelli::Genus::notaemagistri, status_.notaemagistri,
+        status_.pingenotasmagistri, 217, 24);
+    p_.hexammagistri = cancelli(Cancelli::Genus::versusmagistri, status_.versusmagistri,
+        status_.pingeversummagistri, 241, 24);
+    connect(p_.scansiodiscipuli, &Cancelli::remissio, this, &TScandor::scansiodiscipuliMouseUp);
+    connect(p_.hexamdiscipuli, &Cancelli::remissio, this, &TScandor::hexamdiscipuliMouseUp);
+
+    auto globulus = [&](const char* titulus) {
+        auto* b = new QPushButton(QString::fromLatin1(titulus), area);
+        b->setGeometry(508, 308, 100, 32);
+        b->setFont(serif(16, true));
+        b->setStyleSheet(QStringLiteral("color: #000000;"));
+        b->setEnabled(false);
+        b->hide();
+        return b;
+    };
+    p_.Laboravi = globulus("Laboravi");
+    p_.Pergisne = globulus("Vt pergas");
+    connect(p_.Laboravi, &QPushButton::clicked, this, &TScandor::LaboraviClick);
+    connect(p_.Pergisne, &QPushButton::clicked, this, &TScandor::PergisneClick);
+
+    auto* status = new QWidget(area);
+    status->setGeometry(1, 377, 630, 30);
+    auto* ordo = new QHBoxLayout(status);
+    ordo->setContentsMargins(0, 2, 0, 2);
+    ordo->setSpacing(2);
+    const int latitudines[4] = {120, 170, 170, 170};
+    for (int k = 0; k < 4; ++k) {
+        auto* l = new QLabel(status);
+        l->setFixedWidth(latitudines[k]);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p_.Status[static_cast<std::size_t>(k)] = l;
+        ordo->addWidget(l);
+    }
+    ordo->addStretch();
+
+    p_.OmnesScansi = new QTableWidget(1, 2, area);
+    p_.OmnesScansi->setGeometry(4, 68, 625, 305);
+    p_.OmnesScansi->horizontalHeader()->hide();
+    p_.OmnesScansi->verticalHeader()->hide();
+    p_.OmnesScansi->setShowGrid(false);
+    p_.OmnesScansi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    p_.OmnesScansi->setSelectionMode(QAbstractItemView::NoSelection);
+    p_.OmnesScansi->setFocusPolicy(Qt::NoFocus);
+    p_.OmnesScansi->verticalHeader()->setDefaultSectionSize(16);
+    p_.OmnesScansi->verticalHeader()->setMinimumSectionSize(1);
+    p_.OmnesScansi->horizontalHeader()->setMinimumSectionSize(1);
+    p_.OmnesScansi->horizontalHeader()->setDefaultSectionSize(5);
+    p_.OmnesScansi->setFont(sansserif(12, true));
+    p_.OmnesScansi->hide();
+
+    p_.Clepsydra = new QTimer(this);
+    p_.Clepsydra->setInterval(1000);
+    connect(p_.Clepsydra, &QTimer::timeout, this, &TScandor::ClepsydraTimer);
+    p_.commentor = new QTimer(this);
+    p_.commentor->setInterval(status_.periodusmonendi);
+    connect(p_.commentor, &QTimer::timeout, this, &TScandor::commentorTimer);
+
+    connect(p_.Eligere, &QToolButton::clicked, this, &TScandor::Versumeligere1Click);
+    connect(p_.Alea, &QToolButton::clicked, this, &TScandor::Versumsortiri1Click);
+    connect(p_.Videre, &QToolButton::clicked, this, &TScandor::Videre1Click);
+    connect(p_.Imprimere, &QToolButton::clicked, this, &TScandor::Imprimere1Click);
+    connect(p_.Tempus, &QToolButton::clicked, this, &TScandor::Tempus1Click);
+    connect(p_.sonus, &QToolButton::clicked, this, &TScandor::sonusClick);
+    connect(p_.Auxilium, &QToolButton::clicked, this, &TScandor::Murisusus1Click);
+    connect(p_.Exire, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TScandor::creamenum()
+{
+    auto actio = [&](QMenu* m, const char* titulus, void (TScandor::*f)()) {
+        QAction* a = m->addAction(QString::fromLatin1(titulus));
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    QMenu* scansio = menuBar()->addMenu(QStringLiteral("&Scansio"));
+    p_.Versumeligere1 = actio(scansio, "Versum &eligere", &TScandor::Versumeligere1Click);
+    p_.Versumsortiri1 = actio(scansio, "Versum &sortiri", &TScandor::Versumsortiri1Click);
+    p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
+    QMenu* optiones = menuBar()->addMenu(QStringLiteral("&Optiones"));
+    p_.Tempus1 = actio(optiones, "&Tempus", &TScandor::Tempus1Click);
+    p_.Tempus1->setCheckable(true);
+    p_.Tempus1->setChecked(true);
+    p_.Sonus1 = actio(optiones, "So&nus", &TScandor::sonusClick);
+    p_.Sonus1->setCheckable(true);
+    p_.Videre1 = actio(optiones, "&Videre", &TScandor::Videre1Click);
+    p_.Imprimere1 = actio(optiones, "&Imprimere", &TScandor::Imprimere1Click);
+    QMenu* auxilium = menuBar()->addMenu(QStringLiteral("&Auxilium"));
+    p_.Murisusus1 = actio(auxilium, "&Muris usus", &TScandor::Murisusus1Click);
+    p_.De1 = actio(auxilium, "&De ...", &TScandor::De1Click);
+}
+
+// ---- choosing a verse and starting the exercise
+
+void TScandor::Versumeligere1Click()
+{
+    if (fenestrae_.versus)
+        fenestrae_.versus();
+}
+
+void TScandor::Versumsortiri1Click() { sortireversum(exercitatio::semenexhorologio()); }
+
+void TScandor::sortireversum(std::uint64_t semen)
+{
+    if (exercitatio::sortireversum(status_, semen))
+        incipeexercitium();
+}
+
+void TScandor::incipeexercitium()
+{
+    p_.Numerus->setText(QStringLiteral("Nunc versum ") + latine(numerusromanus(status_.numerusversus + 1))
+        + QStringLiteral(" scandimus"));
+    status_.incipe();
+    p_.Status[0]->setText(latine(exercitatio::textusconatus(status_)));
+    for (QObject* o : std::initializer_list<QObject*>{p_.Versumeligere1, p_.Versumsortiri1, p_.Tempus1, p_.Eligere,
+             p_.Alea, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre})
+        o->setProperty("enabled", false);
+    p_.OmnesScansi->setEnabled(false);
+    p_.OmnesScansi->hide();
+    p_.Laboravi->setEnabled(true);
+    p_.Laboravi->show();
+    p_.Numerus->setEnabled(true);
+    p_.Numerus->show();
+    const int n = static_cast<int>(status_.versusdiscipuli.size());
+    p_.hexamdiscipuli->ponecolumnas(n);
+    p_.scansiodiscipuli->ponecolumnas(n);
+    for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli}) {
+        c->setEnabled(true);
+        c->show();
+    }
+    p_.scansiodiscipuli->repaint();
+    p_.hexamdiscipuli->repaint();
+    if (status_.horologiumvolo)
+        p_.Clepsydra->start();
+    else
+        p_.Clepsydra->stop();
+    p_.Tempus->setEnabled(status_.horologiumvolo);
+}
+
+// ---- marking
+
+void TScandor::remissio(Cancelli* cancelli, Qt::MouseButton button, QPoint locus, bool superior)
+{
+    const int p = exercitatio::columna(locus.x(), locus.y(), cancelli->columnae(), cancelli->altitudoordinis(),
+        cancelli->width());
+    if (button == Qt::LeftButton)
+        superior ? exercitatio::notaquantitatem(status_, p) : exercitatio::notaelisionem(status_, p);
+    else if (button == Qt::RightButton)
+        superior ? exercitatio::notapedem(status_, p) : exercitatio::notacaesuram(status_, p);
+    laycancellos();
+}
+
+void TScandor::laycancellos()
+{
+    p_.hexamdiscipuli->ponecolumnas(static_cast<int>(status_.versusdiscipuli.size()));
+    p_.scansiodiscipuli->ponecolumnas(static_cast<int>(status_.notaediscipuli.size()));
+    status_.pingenotasdiscipuli = true;
+    p_.scansiodiscipuli->repaint();
+    status_.pingeversumdiscipuli = true;
+    p_.hexamdiscipuli->repaint();
+}
+
+void TScandor::scansiodiscipuliMouseUp(Qt::MouseButton button, QPoint locus)
+{
+    remissio(p_.scansiodiscipuli, button, locus, true);
+}
+
+void TScandor::hexamdiscipuliMouseUp(Qt::MouseButton button, QPoint locus)
+{
+    remissio(p_.hexamdiscipuli, button, locus, false);
+}
+
+// ---- judging
+
+void TScandor::LaboraviClick()
+{
+    p_.scansiodiscipuli->setEnabled(false);
+    p_.hexamdiscipuli->setEnabled(false);
+    p_.Laboravi->setEnabled(false);
+    p_.Laboravi->hide();
+    p_.Clepsydra->stop();
+    p_.Chrono->clear();
+    iudicatum(exercitatio::laboravi(status_, acta_));
+}
+
+void TScandor::ClepsydraTimer()
+{
+    const exercitatio::Ictus i = exercitatio::clepsydratimer(status_);
+    if (i.chrono)
+        p_.Chrono->setText(latine(*i.chrono));
+    if (i.carillon)
+        sona(exercitatio::Clip::carillon); // the chime rings also with the sound off
+    if (!i.tempusexactum)
+        return;
+    p_.Clepsydra->stop();
+    p_.Chrono->clear();
+    p_.Laboravi->setEnabled(false);
+    p_.Laboravi->hide();
+    p_.scansiodiscipuli->setEnabled(false);
+    p_.hexamdiscipuli->setEnabled(false);
+    iudicatum(exercitatio::tempusexactum(status_, acta_));
+}
+
+void TScandor::iudicatum(const exercitatio::Consilium& c)
+{
+    if (c.commenta) {
+        p_.commentor->setInterval(status_.periodusmonendi);
+        p_.commentor->start();
+    }
+    scribenumeros();
+    if (c.revela)
+        revelamagistrum();
+    if (c.inscribe)
+        adscribeordines();
+    if (c.pergisne) {
+        p_.Pergisne->setEnabled(true);
+        p_.Pergisne->show();
+    }
+}
+
+void TScandor::scribenumeros()
+{
+    p_.Status[1]->setText(latine(exercitatio::textusprosodiae(status_)));
+    p_.Status[2]->setText(latine(exercitatio::textuspedum(status_)));
+    p_.Status[3]->setText(latine(exercitatio::textuscaesurae(status_)));
+}
+
+void TScandor::revelamagistrum()
+{
+    const int n = static_cast<int>(status_.versusmagistri.size());
+    for (auto* c : {p_.scansiomagistri, p_.hexammagistri}) {
+        c->show();
+        c->ponecolumnas(n);
+    }
+    status_.pingenotasmagistri = true;
+    status_.pingeversummagistri = true;
+    p_.scansiomagistri->repaint();
+    p_.hexammagistri->repaint();
+}
+
+void TScandor::commentorTimer()
+{
+    const exercitatio::Gradus g = exercitatio::commentortimer(status_);
+    if (g.clip)
+        sona(*g.clip);
+    if (g.finis) {
+        p_.commentor->stop();
+        p_.Pergisne->setEnabled(true);
+        p_.Pergisne->show();
+    } else if (p_.commentor->interval() != g.periodus) {
+        p_.commentor->setInterval(g.periodus);
+    }
+}
+
+void TScandor::PergisneClick()
+{
+    p_.Pergisne->setEnabled(false);
+    p_.Pergisne->hide();
+    p_.Numerus->setEnabled(false);
+    p_.Numerus->hide();
+    p_.Numerus->clear();
+    for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli, p_.scansiomagistri, p_.hexammagistri}) {
+        c->setEnabled(false);
+        c->hide();
+    }
+    for (QObject* o : std::initializer_list<QObject*>{p_.Versumeligere1, p_.Versumsortiri1, p_.Tempus1, p_.Eligere,
+             p_.Alea})
+        o->setProperty("enabled", true);
+    p_.Tempus->setEnabled(status_.horologiumvolo);
+    if (!acta_.vacua()) {
+        for (QObject* o : std::initializer_list<QObject*>{p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre})
+            o->setProperty("enabled", true);
+    }
+    status_.pergisne();
+    p_.commentor->setInterval(status_.periodusmonendi);
+}
+
+// ---- the log
+
+void TScandor::adscribeordines()
+{
+    const auto& o = acta_.ordines();
+    QTableWidget* t = p_.OmnesScansi;
+    if (t->columnCount() != o.columnae) {
+        t->setColumnCount(o.columnae);
+        for (int c = 0; c < o.columnae; ++c)
+            t->setColumnWidth(c, o.latitudocolumnae);
+    }
+    t->setRowCount(static_cast<int>(o.cellae.size()));
+    const QBrush fixa = palette().button();
+    for (int r = ordinesscripti_; r < static_cast<int>(o.cellae.size()); ++r) {
+        const std::string& ordo = o.cellae[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(ordo.size()); ++c) {
+            auto* item = new QTableWidgetItem(QString(QChar::fromLatin1(ordo[static_cast<std::size_t>(c)])));
+            item->setForeground(Qt::black);
+            if (c == 0)
+                item->setBackground(fixa); // the fixed column of "*" and "#"
+            t->setItem(r, c, item);
+        }
+    }
+    // the last row stays empty for the next entry
+    ordinesscripti_ = static_cast<int>(o.cellae.size()) - 1;
+}
+
+void TScandor::Videre1Click()
+{
+    if (acta_.vacua())
+        return;
+    p_.OmnesScansi->setEnabled(true);
+    p_.OmnesScansi->show();
+    p_.OmnesScansi->raise();
+    p_.OmnesScansi->repaint();
+}
+
+void TScandor::Imprimere1Click()
+{
+    if (acta_.vacua())
+        return;
+    acta_.adscribesummam(status_.conatus);
+    QList<impressio::Linea> lineae;
+    for (const auto& l : exercitatio::lineaeimprimendae(acta_))
+        lineae.push_back({QByteArray(l.textus.data(), static_cast<qsizetype>(l.textus.size())), colorlineae(l.color)});
+    QString error;
+    const auto typographus = impressio::typographus(QStringLiteral("Vestigia"));
+    const bool factum = typographus ? impressio::imprimevestigia(*typographus, lineae, &error)
+                                    : (error = QStringLiteral("Nullum typographum invenio : vestigia imprimere non possum."),
+                                          false);
+    if (!factum)
+        QMessageBox::warning(this, QStringLiteral("Vestigia"), error);
+}
+
+// ---- settings, help, the end
+
+void TScandor::Tempus1Click()
+{
+    p_.Tempus1->setChecked(status_.horologiumvolo); // the check mark follows the dialog, not the click
+    if (fenestrae_.horologium)
+        fenestrae_.horologium();
+}
+
+void TScandor::sonusClick()
+{
+    status_.sonusvolo = !status_.sonusvolo;
+    p_.Sonus1->setChecked(status_.sonusvolo);
+    p_.sonus->setEnabled(status_.sonusvolo);
+}
+
+void TScandor::Murisusus1Click()
+{
+    if (fenestrae_.auxilium)
+        fenestrae_.auxilium();
+}
+
+void TScandor::De1Click()
+{
+    if (fenestrae_.de)
+        fenestrae_.de();
+}
+
+void TScandor::Exire1Click() { close(); }
+
+// ---- what the dialogs use
+
+void TScandor::sona(exercitatio::Clip clip) { sonus_->sona(clip); }
+
+void TScandor::ponehorologium(bool volo)
+{
+    p_.Tempus->setEnabled(volo);
+    p_.Tempus1->setChecked(volo);
+}
+
+bool TScandor::clepsydraactiva() const { return p_.Clepsydra->isActive(); }
+
+void TScandor::clepsydra(bool activa)
+{
+    if (activa)
+        p_.Clepsydra->start();
+    else
+        p_.Clepsydra->stop();
+}
+
+bool TScandor::notans() const { return !p_.Laboravi->isHidden(); }
+
+void TScandor::anteponere()
+{
+    raise();
+    activateWindow();
+    repaint();
+}

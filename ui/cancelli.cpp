@@ -1,0 +1,116 @@
+#include "cancelli.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr QColor flavus(255, 255, 0);
+constexpr QColor caeruleus(0, 0, 255);
+constexpr QColor ruber(255, 0, 0);
+
+// The window system's bold interface font: a bold sans of 11 points.
+QFont litterae()
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(11);
+    f.setBold(true);
+    return f;
+}
+
+// Letters as classical capitals: both i and j are I, both u and v are V.
+QChar maiuscula(char c)
+{
+    if (c == 'j')
+        return QLatin1Char('I');
+    if (c == 'u')
+        return QLatin1Char('V');
+    if (c >= 'a' && c <= 'z')
+        return QLatin1Char(static_cast<char>(c - 'a' + 'A'));
+    return QChar::fromLatin1(c);
+}
+
+} // namespace
+
+Cancelli::Cancelli(Genus genus, const std::string& linea, bool& pinge, int altitudoordinis, QWidget* parent)
+    : QWidget(parent), genus_(genus), linea_(linea), pinge_(pinge), altitudoordinis_(altitudoordinis)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (genus == Genus::notaediscipuli || genus == Genus::versusdiscipuli)
+        setCursor(Qt::CrossCursor);
+}
+
+void Cancelli::ponecolumnas(int n)
+{
+    columnae_ = n;
+    latitudocolumnae_ = n > 0 ? width() / n : 0;
+}
+
+void Cancelli::pingeordinem()
+{
+    // the engine's rows are laid out again to their line each time they are drawn
+    if (genus_ == Genus::notaemagistri || genus_ == Genus::versusmagistri)
+        ponecolumnas(static_cast<int>(linea_.size()));
+
+    const qreal dpr = devicePixelRatioF();
+    if (ordo_.size() != size() * dpr) {
+        ordo_ = QImage(size() * dpr, QImage::Format_RGB32);
+        ordo_.setDevicePixelRatio(dpr);
+    }
+    ordo_.fill(flavus);
+    QPainter p(&ordo_);
+    p.setFont(litterae());
+    p.setBackgroundMode(Qt::OpaqueMode); // each glyph's box is filled with yellow
+    p.setBackground(flavus);
+    const QColor atramentum = palette().color(QPalette::WindowText);
+    p.setPen(genus_ == Genus::notaediscipuli ? caeruleus : genus_ == Genus::notaemagistri ? ruber : atramentum);
+
+    const int w = latitudocolumnae_;
+    auto scribe = [&](int k, int supra, QChar c) {
+        p.drawText(QRect(k * w, supra, std::max(w, 1) + 40, height()), Qt::AlignLeft | Qt::AlignTop, QString(c));
+    };
+    const int n = static_cast<int>(linea_.size());
+    for (int k = 0; k < n; ++k) {
+        const char c = linea_[static_cast<std::size_t>(k)];
+        switch (genus_) {
+        case Genus::notaediscipuli:
+            p.fillRect(QRect(k * w, 0, w, altitudoordinis_), flavus);
+            scribe(k, c == 'U' ? 9 : 5, QChar::fromLatin1(c)); // the student's short mark sits lower
+            break;
+        case Genus::versusdiscipuli:
+            p.fillRect(QRect(k * w, 0, w, altitudoordinis_), flavus);
+            scribe(k, 0, maiuscula(c));
+            break;
+        case Genus::notaemagistri:
+            if (c == '?') { // the open last syllable: short over long
+                scribe(k, 0, QLatin1Char('U'));
+                scribe(k, 13, QLatin1Char('-'));
+            } else {
+                scribe(k, 5, QChar::fromLatin1(c));
+            }
+            break;
+        case Genus::versusmagistri:
+            scribe(k, 0, maiuscula(c));
+            break;
+        }
+    }
+    ++picturae_;
+}
+
+void Cancelli::paintEvent(QPaintEvent*)
+{
+    if (pinge_) {
+        pingeordinem();
+        pinge_ = false;
+    }
+    QPainter p(this);
+    if (ordo_.isNull())
+        p.fillRect(rect(), flavus);
+    else
+        p.drawImage(0, 0, ordo_);
+}
+
+void Cancelli::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit remissio(event->button(), event->position().toPoint());
+}

@@ -1,0 +1,54 @@
+// A one-row grid of the scansion: one character of a line in each column,
+// drawn by hand so that every mark stands over its letter.
+//
+// Columns are (width div n) pixels wide from the left edge. A grid draws its
+// row only when its paint flag is set, and clears the flag when it has drawn;
+// the row it drew is kept, so a repaint the window system asks for on its own
+// shows it again without drawing anything new.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+class Cancelli : public QWidget {
+    Q_OBJECT
+public:
+    enum class Genus {
+        notaediscipuli,  // the student's marks, blue; "U" a little lower
+        versusdiscipuli, // the student's verse, capitals, J as I and U as V
+        notaemagistri,   // the engine's marks, red; "?" as "U" over "-"
+        versusmagistri,  // the engine's verse
+    };
+
+    Cancelli(Genus genus, const std::string& linea, bool& pinge, int altitudoordinis, QWidget* parent);
+
+    // n columns of (width div n) pixels.
+    void ponecolumnas(int n);
+    int columnae() const { return columnae_; }
+    int latitudocolumnae() const { return latitudocolumnae_; }
+    int altitudoordinis() const { return altitudoordinis_; }
+    // How many times the row has been drawn, for tests of the paint flag.
+    int picturae() const { return picturae_; }
+
+signals:
+    // A mouse button released over the grid, at a pixel of it.
+    void remissio(Qt::MouseButton button, QPoint locus);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void pingeordinem();
+
+    Genus genus_;
+    const std::string& linea_;
+    bool& pinge_;
+    int altitudoordinis_;
+    int columnae_ = 5;
+    int latitudocolumnae_ = 64;
+    int picturae_ = 0;
+    QImage ordo_;
+};

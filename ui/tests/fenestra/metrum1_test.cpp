@@ -1,0 +1,308 @@
+// The main window through its real widgets: whole exercises played with the mouse.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <random>
+
+#include "Metrum1.h"
+#include "cancelli.h"
+#include "corpus.h"
+#include "sonus.h"
+
+namespace {
+
+// Presses and releases a mouse button over column p (1-based) of a grid.
+void preme(Cancelli* c, int p, Qt::MouseButton b = Qt::LeftButton)
+{
+    const int w = c->latitudocolumnae();
+    QTest::mouseClick(c, b, {}, QPoint((p - 1) * w + w / 2, 10));
+}
+
+int numera(const QImage& img, QRgb color)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == color ? 1 : 0;
+    return n;
+}
+
+constexpr QRgb caeruleus = 0xff0000ff;
+constexpr QRgb ruber = 0xffff0000;
+constexpr QRgb flavus = 0xffffff00;
+
+} // namespace
+
+class Metrum1Test : public QObject {
+    Q_OBJECT
+
+    // Starts an exercise on corpus verse n, as the verse dialog does.
+    void elige(TScandor& w, int n)
+    {
+        QVERIFY(w.status().elige(scansio::corpus::versus(n - 1)));
+        w.status().numerusversus = n - 1;
+        w.incipeexercitium();
+    }
+
+    // Copies the engine's scansion of verse I with the mouse.
+    void scandeprimum(TScandor& w)
+    {
+        const auto& p = w.partes();
+        preme(p.hexamdiscipuli, 29);                   // the e of classique elided
+        preme(p.hexamdiscipuli, 20, Qt::RightButton);  // caesura after lacrimans
+        for (int c : {2, 2, 6, 6, 8, 8, 12, 15, 17, 17, 24, 24, 27, 27, 32, 32, 35, 35, 37, 41, 43, 43, 45, 45})
+            preme(p.scansiodiscipuli, c);
+        for (int c : {41, 32, 24, 15, 6})
+            preme(p.scansiodiscipuli, c, Qt::RightButton);
+    }
+
+private slots:
+    void startUp()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        QCOMPARE(w.windowTitle(), QStringLiteral("P. Vergili Maronis Aeneidos Liber Sextus"));
+        QCOMPARE(w.centralWidget()->size(), QSize(632, 407));
+        QVERIFY(!w.windowIcon().isNull());
+        QVERIFY(p.Eligere->isEnabled() && p.Alea->isEnabled() && p.Tempus->isEnabled());
+        QVERIFY(!p.Videre->isEnabled() && !p.Imprimere->isEnabled() && !p.sonus->isEnabled());
+        QVERIFY(!p.Videre1->isEnabled() && !p.Imprimere1->isEnabled());
+        QVERIFY(p.Tempus1->isChecked() && !p.Sonus1->isChecked());
+        for (auto* c : {p.scansiodiscipuli, p.hexamdiscipuli, p.scansiomagistri, p.hexammagistri})
+            QVERIFY(c->isHidden() && !c->isEnabled());
+        QVERIFY(p.Laboravi->isHidden() && p.Pergisne->isHidden() && p.Numerus->isHidden());
+        for (auto* s : p.Status)
+            QVERIFY(s->text().isEmpty());
+        QVERIFY(p.Chrono->text().isEmpty());
+        QVERIFY(!p.Clepsydra->isActive() && !p.commentor->isActive());
+        QCOMPARE(p.Status[1]->width(), 170);
+        const QStringList tituli = {"Electio", "Alea", "Visus", "Vestigia", "Tempus", "Sonus", "Auxilium", "Exitus"};
+        const QToolButton* b[] = {p.Eligere, p.Alea, p.Videre, p.Imprimere, p.Tempus, p.sonus, p.Auxilium, p.Exire};
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(b[k]->text(), tituli[k]);
+            QVERIFY(!b[k]->icon().isNull());
+        }
+        for (QAction* a : {p.Versumeligere1, p.Versumsortiri1, p.Exire1, p.Tempus1, p.Sonus1, p.Videre1, p.Imprimere1,
+                 p.Murisusus1, p.De1})
+            QVERIFY(a->shortcut().isEmpty());
+        QCOMPARE(p.Versumeligere1->text(), QStringLiteral("Versum &eligere"));
+        QCOMPARE(p.De1->text(), QStringLiteral("&De ..."));
+    }
+
+    void aWhollyRightExerciseWithTheMouse()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        elige(w, 1);
+        QCOMPARE(p.Numerus->text(), QStringLiteral("Nunc versum I scandimus"));
+        QCOMPARE(p.Status[0]->text(), QStringLiteral("Conatus : I"));
+        QVERIFY(p.scansiodiscipuli->isVisible() && p.scansiodiscipuli->isEnabled());
+        QVERIFY(p.Laboravi->isVisible() && p.Clepsydra->isActive() && p.Tempus->isEnabled());
+        QVERIFY(!p.Eligere->isEnabled() && !p.Alea->isEnabled() && !p.Tempus1->isEnabled());
+        QCOMPARE(p.scansiodiscipuli->columnae(), 45);
+        QCOMPARE(p.scansiodiscipuli->latitudocolumnae(), 610 / 45);
+
+        scandeprimum(w);
+        QCOMPARE(QString::fromLatin1(w.status().versusdiscipuli.c_str()),
+            QStringLiteral("sic fa|tur lacri|mans//cla|ssiqu  i|mmitit ha|benas"));
+        QCOMPARE(p.scansiodiscipuli->columnae(), 51);
+        QCOMPARE(p.hexamdiscipuli->columnae(), 51);
+
+        QTest::mouseClick(p.Laboravi, Qt::LeftButton);
+        QVERIFY(w.status().omniarecta);
+        QCOMPARE(p.Status[1]->text(), QStringLiteral("Prosodia emendata : I"));
+        QCOMPARE(p.Status[2]->text(), QStringLiteral("Pedes bene secreti : I"));
+        QCOMPARE(p.Status[3]->text(), QStringLiteral("Caesura recte posita : I"));
+        QVERIFY(p.scansiomagistri->isHidden() && p.hexammagistri->isHidden()); // wholly right: nothing to show
+        QVERIFY(p.scansiodiscipuli->isVisible() && !p.scansiodiscipuli->isEnabled());
+        QVERIFY(p.Laboravi->isHidden() && p.Pergisne->isVisible() && !p.Clepsydra->isActive());
+        QCOMPARE(w.acta().versusscansi().size(), std::size_t{4});
+        QVERIFY(!p.Videre->isEnabled());
+
+        QTest::mouseClick(p.Pergisne, Qt::LeftButton);
+        QVERIFY(p.Pergisne->isHidden() && p.Numerus->isHidden() && p.Numerus->text().isEmpty());
+        QVERIFY(p.Eligere->isEnabled() && p.Alea->isEnabled() && p.Tempus1->isEnabled() && p.Tempus->isEnabled());
+        QVERIFY(p.Videre->isEnabled() && p.Imprimere->isEnabled() && p.Videre1->isEnabled());
+        QCOMPARE(w.status().tempuselapsum + w.status().lineaepedum + w.status().gradusmonendi, 0);
+
+        // the log view: each mark over its letter, "*" and "#" in the fixed column
+        p.Videre->click();
+        QVERIFY(p.OmnesScansi->isVisible());
+        QCOMPARE(p.OmnesScansi->rowCount(), 5);
+        QCOMPARE(p.OmnesScansi->item(1, 0)->text(), QStringLiteral("*"));
+        QCOMPARE(p.OmnesScansi->item(1, 1)->text(), QStringLiteral("s"));
+        QCOMPARE(p.OmnesScansi->item(3, 0)->text(), QStringLiteral("#"));
+        QCOMPARE(p.OmnesScansi->item(2, 1)->text(), QStringLiteral("|"));
+        // the next exercise covers it again
+        w.sortireversum(7);
+        QVERIFY(p.OmnesScansi->isHidden());
+        QCOMPARE(p.Status[0]->text(), QStringLiteral("Conatus : II"));
+    }
+
+    void aWrongAttemptRevealsTheEnginesRows()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        elige(w, 1);
+        preme(p.scansiodiscipuli, 2); // one short mark on a long syllable
+        const QImage notae = p.scansiodiscipuli->grab().toImage();
+        QVERIFY(numera(notae, caeruleus) > 10);
+        QVERIFY(numera(notae, flavus) > 610 * 20);
+        p.Laboravi->click();
+        QVERIFY(w.status().prosodiamala && w.status().scansionulla && w.status().caesuranulla);
+        QVERIFY(p.scansiomagistri->isVisible() && p.hexammagistri->isVisible());
+        QCOMPARE(p.scansiomagistri->columnae(), 54);
+        const QImage magistri = p.scansiomagistri->grab().toImage();
+        QVERIFY(numera(magistri, ruber) > 30);
+        QCOMPARE(numera(magistri, caeruleus), 0);
+        QCOMPARE(p.Status[1]->text(), QStringLiteral("Prosodia emendata : "));
+        QCOMPARE(w.acta().versusscansi().size(), std::size_t{4});
+    }
+
+    void aRepaintWithTheFlagClearDrawsNothingNew()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        elige(w, 1);
+        const int picturae = p.scansiodiscipuli->picturae();
+        const QImage ante = p.scansiodiscipuli->grab().toImage();
+        w.status().notaediscipuli[1] = 'U'; // changed behind the grid's back, no flag
+        p.scansiodiscipuli->repaint();
+        QCOMPARE(p.scansiodiscipuli->picturae(), picturae);
+        QCOMPARE(p.scansiodiscipuli->grab().toImage(), ante);
+        preme(p.scansiodiscipuli, 6); // a real click sets the flag: drawn once more
+        QCOMPARE(p.scansiodiscipuli->picturae(), picturae + 1);
+        QVERIFY(!w.status().pingenotasdiscipuli);
+    }
+
+    void nothingMarkedDiffersBetweenLaboraviAndTimeOut()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        elige(w, 1);
+        p.Laboravi->click();
+        QVERIFY(w.status().nihilactum);
+        QVERIFY(p.scansiomagistri->isHidden());
+        QVERIFY(w.acta().vacua());
+        p.Pergisne->click();
+        QVERIFY2(!p.Videre->isEnabled(), "an empty log cannot be viewed");
+
+        w.status().spatiumtemporis = 10;
+        elige(w, 1);
+        for (int k = 1; k <= 11; ++k)
+            w.ClepsydraTimer();
+        QCOMPARE(p.Chrono->text(), QStringLiteral("I"));
+        QVERIFY(p.Laboravi->isVisible());
+        w.ClepsydraTimer(); // tick 12: time is out
+        QVERIFY(p.Chrono->text().isEmpty() && p.Laboravi->isHidden() && !p.Clepsydra->isActive());
+        QVERIFY(w.status().nihilactum);
+        QVERIFY(p.scansiomagistri->isVisible());
+        QCOMPARE(w.acta().versusscansi().size(), std::size_t{4});
+        QCOMPARE(w.acta().versusscansi()[0], std::string(45, ' '));
+        QVERIFY(p.Pergisne->isVisible());
+        QCOMPARE(w.sonus().rogationes(exercitatio::Clip::carillon), 1); // the chime rings with the sound off
+    }
+
+    void withSoundTheCommentsEndWithVtPergas()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        p.Sonus1->trigger();
+        QVERIFY(w.status().sonusvolo && p.Sonus1->isChecked() && p.sonus->isEnabled());
+        elige(w, 1);
+        preme(p.scansiodiscipuli, 2);
+        p.Laboravi->click();
+        QVERIFY(p.commentor->isActive());
+        QCOMPARE(p.commentor->interval(), 10);
+        QVERIFY(p.Pergisne->isHidden());
+        w.commentorTimer();
+        QCOMPARE(p.commentor->interval(), 4000);
+        QCOMPARE(w.sonus().ultima(), exercitatio::Clip::malaprosodia);
+        w.commentorTimer();
+        QCOMPARE(w.sonus().ultima(), exercitatio::Clip::nihilscansio);
+        QVERIFY(p.Pergisne->isHidden());
+        w.commentorTimer();
+        QCOMPARE(w.sonus().ultima(), exercitatio::Clip::nihilcaesura);
+        QVERIFY(p.Pergisne->isVisible() && !p.commentor->isActive());
+        p.Pergisne->click();
+        QCOMPARE(p.commentor->interval(), 1);
+        // the button switches the sound off again; then only the menu can switch it on
+        p.sonus->click();
+        QVERIFY(!w.status().sonusvolo && !p.Sonus1->isChecked() && !p.sonus->isEnabled());
+    }
+
+    void theClockOffLeavesNoCountdown()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        w.status().horologiumvolo = false;
+        w.ponehorologium(false);
+        elige(w, 1);
+        QVERIFY(!p.Clepsydra->isActive() && !p.Tempus->isEnabled() && p.Chrono->text().isEmpty());
+        p.Laboravi->click();
+        p.Pergisne->click();
+        QVERIFY(!p.Tempus->isEnabled() && p.Tempus1->isEnabled());
+    }
+
+    void aRandomDrawStartsAnAcceptedVerse()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.partes().Alea->click();
+        QVERIFY(w.status().scansiofacta);
+        QVERIFY(w.partes().Numerus->text().startsWith(QStringLiteral("Nunc versum ")));
+        QVERIFY(w.partes().Laboravi->isVisible());
+    }
+
+    // Hundreds of exercises with random clicks: no crash, no leak, the lines stay sound.
+    void aLongSession()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        std::mt19937 alea(42);
+        for (int k = 0; k < 300; ++k) {
+            w.sortireversum(alea());
+            for (int c = 0; c < 25; ++c) {
+                Cancelli* g = alea() % 2 ? p.scansiodiscipuli : p.hexamdiscipuli;
+                const int x = static_cast<int>(alea() % 640) - 10;
+                QTest::mouseClick(g, alea() % 2 ? Qt::LeftButton : Qt::RightButton, {}, QPoint(x, 5));
+            }
+            QCOMPARE(w.status().notaediscipuli.size(), w.status().versusdiscipuli.size());
+            if (k % 3 == 0) {
+                p.Laboravi->click();
+            } else {
+                while (p.Laboravi->isVisible())
+                    w.ClepsydraTimer();
+            }
+            p.Pergisne->click();
+        }
+        QCOMPARE(w.status().conatus, 300);
+        p.Videre->click();
+        QVERIFY(p.OmnesScansi->rowCount() > 100);
+    }
+};
+
+QTEST_MAIN(Metrum1Test)
+#include "metrum1_test.moc"
