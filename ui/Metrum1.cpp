@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -58,6 +60,25 @@ QColor colorlineae(exercitatio::Color c)
     }
     return QColor(0, 0, 0);
 }
+
+// The log view's cells are narrower than a wide letter: each character is
+// drawn centred in its cell without the item's margins, so an m stays an m.
+class Cella : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        const QVariant fundus = index.data(Qt::BackgroundRole);
+        if (fundus.canConvert<QBrush>())
+            painter->fillRect(option.rect, fundus.value<QBrush>());
+        painter->setFont(option.font);
+        painter->setPen(Qt::black);
+        painter->setClipping(false);
+        painter->drawText(option.rect.adjusted(-4, 0, 4, 0), Qt::AlignCenter, index.data().toString());
+        painter->restore();
+    }
+};
 
 constexpr int latitudoclientis = 632;
 constexpr int altitudoclientis = 407;
@@ -210,6 +231,7 @@ void TScandor::creapartes()
     p_.OmnesScansi->horizontalHeader()->setMinimumSectionSize(1);
     p_.OmnesScansi->horizontalHeader()->setDefaultSectionSize(5);
     p_.OmnesScansi->setFont(sansserif(12, true));
+    p_.OmnesScansi->setItemDelegate(new Cella(p_.OmnesScansi));
     p_.OmnesScansi->hide();
 
     p_.Clepsydra = new QTimer(this);

@@ -62,7 +62,8 @@ void Cancelli::pingeordinem()
     p.setFont(litterae());
     p.setBackgroundMode(Qt::OpaqueMode); // each glyph's box is filled with yellow
     p.setBackground(flavus);
-    const QColor atramentum = palette().color(QPalette::WindowText);
+    // letters keep the ordinary text colour also once the grid is disabled
+    const QColor atramentum = palette().color(QPalette::Active, QPalette::WindowText);
     p.setPen(genus_ == Genus::notaediscipuli ? caeruleus : genus_ == Genus::notaemagistri ? ruber : atramentum);
 
     const int w = latitudocolumnae_;

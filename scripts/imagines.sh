@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Regenerates the screenshots of the README (docs/imagines/) under Xvfb, with
+# the same fonts as on a desktop. Needs a configured build in build/test
+# (scripts/test.sh makes one).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/test}
+cmake --build "$build" --target imagines_fenestrae imagines_dialogorum >/dev/null
+mkdir -p docs/imagines
+export PULSE_SERVER=unix:/nonexistent   # screenshots are silent
+xvfb-run -a -s "-screen 0 1024x768x24" "$build/ui/tests/fenestra/imagines_fenestrae" docs/imagines
+if [ -x "$build/ui/tests/dialogi/imagines_dialogorum" ]; then
+  xvfb-run -a -s "-screen 0 1024x768x24" env SCANDOR_IMAGINES="$PWD/docs/imagines" \
+    "$build/ui/tests/dialogi/imagines_dialogorum"
+fi
+ls docs/imagines
