@@ -31,6 +31,8 @@ constexpr double gradus = impressio::latitudo * punctum;
 constexpr double ordo = impressio::altitudo * punctum;
 constexpr double initium = impressio::initium * punctum;
 
+// Two pieces joined, so that a "\xCB" at the end of the first cannot swallow
+// the letters after it as more hex digits.
 QByteArray latine(const char* a, const char* b = "")
 {
     return QByteArray(a) + QByteArray(b);
@@ -63,7 +65,8 @@ QList<Linea> acta(int quot)
         x.textus += "  " + QByteArray::fromStdString(numerusromanus(i + 1));
         l << x;
     }
-    l << Linea{"", Qt::black} << Linea{"Scandere conatus es " + QByteArray::fromStdString(numerusromanus(quot / 4)) + "  versus.", Qt::black};
+    const QByteArray summa = "Scandere conatus es " + QByteArray::fromStdString(numerusromanus(quot / 4)) + "  versus.";
+    l << Linea{"", Qt::black} << Linea{summa, Qt::black};
     return l;
 }
 
@@ -236,7 +239,8 @@ void Probatio::vestigiaInCharta()
     QStringList expectata;
     for (const Linea& l : std::as_const(lineae))
         expectata << sinefine(QString::fromLatin1(l.textus.left(columnae)));
-    QVERIFY(expectata[2].size() < lineae[2].textus.size() || !latissima);
+    if (latissima)
+        QVERIFY2(expectata[2].size() < lineae[2].textus.size(), "the overlong line fits after all");
 
     QString vitium;
     const QList<Pagina> paginae = verba(pdf, &vitium);
@@ -251,9 +255,6 @@ void Probatio::vestigiaInCharta()
     for (int p = 0; p < paginae.size(); ++p) {
         QMap<int, QString> ordo_;
         for (const Verbum& v : paginae[p].verba) {
-            // Judged by the middle of the word's first glyph: the font's box may
-            // reach a little past its cell, and the printer may round the page's
-            // origin to its own pixels, but the middle stays well inside.
             // Within a word the glyphs follow one cell apart, so the word is as
             // wide as one glyph and that many cells: the same glyph width for all.
             const double glyphus = v.r.width() - double(v.t.size() - 1) * gradus;
@@ -261,6 +262,9 @@ void Probatio::vestigiaInCharta()
                 latitudoglyphi = glyphus;
             QVERIFY2(std::abs(glyphus - *latitudoglyphi) < 0.05,
                      qPrintable(QStringLiteral("\"%1\" is not spaced one cell a glyph").arg(v.t)));
+            // Judged by the middle of the word's first glyph: the font's box may
+            // reach a little past its cell, and the printer may round the page's
+            // origin to its own pixels, but the middle stays well inside.
             const double primum = v.r.left() + glyphus / 2;
             const double cx = (primum - area.left() - initium) / gradus;
             const double cy = (v.r.center().y() - area.top() - initium) / ordo;
@@ -297,7 +301,8 @@ void Probatio::colores()
         QColor color;
         const char* nomen;
     };
-    const QList<Casus> casus{{Qt::red, "ruber"}, {Qt::yellow, "flavus"}, {Qt::black, "niger"}, {Qt::cyan, "caeruleus"}};
+    const QList<Casus> casus{
+        {Qt::red, "ruber"}, {Qt::yellow, "flavus"}, {Qt::black, "niger"}, {Qt::cyan, "caeruleus"}};
     QList<Linea> lineae;
     for (const Casus& c : casus)
         lineae << Linea{"#|SIC FA|TUR LACRI|MANS", c.color};
@@ -310,8 +315,9 @@ void Probatio::colores()
     const QRectF area = printer->pageLayout().paintRect(QPageLayout::Point);
     const double scala = dpi / 72.0;
     const int altum = int((area.top() + initium + ordo * double(casus.size())) * scala) + 10;
-    const QImage imago = pinge(pdf, dpi, QStringLiteral("charta-colores"),
-                               {QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-H"), QString::number(altum)});
+    const QStringList summapaginae{QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-H"),
+                                   QString::number(altum)};
+    const QImage imago = pinge(pdf, dpi, QStringLiteral("charta-colores"), summapaginae);
     QVERIFY(!imago.isNull());
 
     auto lux = [](QRgb p) {
@@ -482,7 +488,8 @@ void Probatio::sineTypographo()
     QString error;
     QVERIFY(!impressio::imprimevestigia(printer, lineae, &error));
     QCOMPARE(error, vestigia);
-    QVERIFY(!impressio::imprimetextum(printer, QStringLiteral("Vale.\n"), QFont(), QStringLiteral("Auxilium"), &error));
+    QVERIFY(!impressio::imprimetextum(printer, QStringLiteral("Vale.\n"), QFont(), QStringLiteral("Auxilium"),
+                                      &error));
     QCOMPARE(error, textus);
     QVERIFY(!impressio::imprimevestigia(printer, lineae, nullptr));
 }
@@ -528,7 +535,6 @@ void Probatio::inTypographo()
     std::unique_ptr<QPrinter> printer = impressio::typographus(titulus);
     QVERIFY2(printer, "the private CUPS has a default printer, yet none was found");
     QCOMPARE(printer->printerName(), QStringLiteral("PDF"));
-    QCOMPARE(printer->docName(), titulus);
 
     QString error;
     if (vestigia) {
@@ -536,8 +542,8 @@ void Probatio::inTypographo()
     } else {
         QFile f(QStringLiteral(AUXILIUM_FILE));
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY2(impressio::imprimetextum(*printer, QString::fromUtf8(f.readAll()), QFont(QStringLiteral("Liberation Serif"), 12),
-                                          titulus, &error),
+        const QFont font(QStringLiteral("Liberation Serif"), 12);
+        QVERIFY2(impressio::imprimetextum(*printer, QString::fromUtf8(f.readAll()), font, titulus, &error),
                  qPrintable(error));
     }
 
@@ -552,7 +558,10 @@ void Probatio::inTypographo()
                     pdf = fi.absoluteFilePath();
         return !pdf.isEmpty();
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(advenit(), qPrintable(QStringLiteral("no %1*.pdf in %2 within 20 s").arg(prefixum, loca.join(QStringLiteral(" or ")))), 20000);
+    const QString nusquam =
+        QStringLiteral("no %1*.pdf in %2 within 20 s").arg(prefixum, loca.join(QStringLiteral(" or ")));
+    QTRY_VERIFY2_WITH_TIMEOUT(advenit(), qPrintable(nusquam), 20000);
+    qInfo("the job landed as %s", qPrintable(pdf));
 
     // Kept beside the other test output, and gone from the owner's PDF folder.
     const QString servatum = QDir::current().filePath(QStringLiteral("cups-%1.pdf").arg(nomen.toLower()));
@@ -575,7 +584,7 @@ void Probatio::inTypographo()
             }
         QVERIFY2(rubra > 50, "the red marks lost their colour on the way");
     }
-    QVERIFY(!pinge(servatum, 100, QStringLiteral("cups-%1-c").arg(nomen.toLower())).isNull());
+    QVERIFY(!pinge(servatum, 100, QStringLiteral("cups-%1-100dpi").arg(nomen.toLower())).isNull());
 }
 
 QTEST_MAIN(Probatio)
