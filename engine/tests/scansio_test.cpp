@@ -1,6 +1,8 @@
 // Stages 4 and 5 and the whole engine, on worked verses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "machina.h"
 #include "purgaversum.h"
 
@@ -146,6 +148,16 @@ TEST(Dividepedes, AVerseWithNoWordEndAtEitherPlaceHasNoCaesura)
     ASSERT_TRUE(m.scansiofacta);
     EXPECT_EQ(m.versusmagistri.find('/'), std::string::npos);
     EXPECT_EQ(m.notaemagistri.find('/'), std::string::npos);
+}
+
+TEST(Scandeversum, ABarTypedIntoTheVerseStaysOneOfItsCharacters)
+{
+    // found by fuzzing: a typed "|" is no foot bar; the mark line still has exactly seven
+    Machina m = scansus("sic fatur lacrimans classique immitit habe|nas");
+    ASSERT_TRUE(m.scansiofacta);
+    EXPECT_EQ(std::count(m.versusmagistri.begin(), m.versusmagistri.end(), '|'), 8);
+    EXPECT_EQ(std::count(m.notaemagistri.begin(), m.notaemagistri.end(), '|'), 7);
+    EXPECT_EQ(m.versusmagistri.size(), m.notaemagistri.size());
 }
 
 TEST(Scandeversum, AnOverlongTextNeitherHangsNorOverruns)

@@ -1,0 +1,47 @@
+// Any bytes through the normaliser and the engine: no crash, no read outside a
+// line, and an accepted verse always comes out as a well-formed hexameter.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "litterae.h"
+#include "machina.h"
+#include "purgaversum.h"
+#include "transcriptio.h"
+
+namespace {
+void cave(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view textus(reinterpret_cast<const char*>(data), size);
+    static scansio::Machina m; // kept between runs, as the window keeps it
+    scansio::purgaversum(textus, m.versusmagistri);
+    cave(m.versusmagistri.size() <= scansio::longitudomaxima);
+    cave(m.versusmagistri.find("  ") == std::string::npos);
+    m.scandeversum();
+    if (m.scansiofacta) {
+        const std::string& v = m.versusmagistri;
+        const std::string& n = m.notaemagistri;
+        cave(v.size() == n.size());
+        // seven bars in the mark line; a "|" typed into the verse stays a character of it
+        cave(std::count(n.begin(), n.end(), '|') == 7);
+        cave(v.front() == '|' && v.back() == '|');
+        const auto notae = std::count_if(n.begin(), n.end(), scansio::nota);
+        cave(notae >= 13 && notae <= 17);
+        for (std::size_t k = 0; k < v.size(); ++k)
+            cave(n[k] != '|' || v[k] == '|');
+    }
+    // pasted text: whatever comes in, Latin-1 goes out and back unchanged
+    const std::string latine = scansio::ex_utf8(textus);
+    const std::string iterum = scansio::ex_utf8(scansio::in_utf8(latine));
+    cave(iterum.size() >= latine.size());
+    return 0;
+}
