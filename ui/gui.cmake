@@ -5,7 +5,7 @@ qt_add_library(fenestra STATIC
   Metrum1.h Metrum1.cpp)
 target_include_directories(fenestra PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise numeri sonus impressio)
-qt_add_resources(fenestra picturae
+qt_add_resources(fenestra picturae_fenestrae
   PREFIX /picturae
   BASE ${PROJECT_SOURCE_DIR}/resources/picturae
   FILES
@@ -22,11 +22,20 @@ qt_add_resources(fenestra picturae
 target_link_libraries(fenestra PUBLIC Qt6::Svg)
 
 if(TARGET dialogi)
-  qt_add_executable(scandor main.cpp)
+  qt_add_executable(scandor main.cpp applicatio.h)
   target_link_libraries(scandor PRIVATE fenestra dialogi)
   install(TARGETS scandor RUNTIME DESTINATION bin)
 endif()
 
 if(BUILD_TESTING)
   add_subdirectory(tests/fenestra)
+endif()
+
+if(BUILD_TESTING AND TARGET scandor)
+  # without a display the trainer says so and ends, instead of letting Qt abort
+  add_test(NAME scandor_sine_fenestris
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+            $<TARGET_FILE:scandor>)
+  set_tests_properties(scandor_sine_fenestris PROPERTIES
+    PASS_REGULAR_EXPRESSION "no display found")
 endif()

@@ -4,36 +4,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Auxilium.h"
-#include "Chrono.h"
-#include "Metrum1.h"
-#include "Metrum2.h"
-#include "auctor.h"
+#include "applicatio.h"
 
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("scandor: Nulla fenestrarum area adest (no display): start the trainer on a desktop,\n"
-                   "or give it one, e.g. with xvfb-run.\n",
+        std::fputs("scandor: Nulla fenestrarum area adest : sine ea scandere non possumus.\n"
+                   "scandor: no display found; start the trainer on a desktop (or under xvfb-run).\n",
             stderr);
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("scandor"));
     QApplication::setDesktopFileName(QStringLiteral("la.scandor.Scandor"));
-
-    // the five windows, in this order; only the first is shown
-    TScandor scandor;
-    TScandor2 scandor2(scandor, &scandor);
-    THorologium horologium(scandor, &scandor);
-    TDe de(scandor, &scandor);
-    TAuxilia auxilia(scandor, &scandor);
-    scandor.ponefenestras({
-        [&] { scandor2.aperi(); },
-        [&] { horologium.aperi(); },
-        [&] { auxilia.aperi(); },
-        [&] { de.aperi(); },
-    });
-    scandor.show();
+    Applicatio applicatio;
+    applicatio.scandor.show();
     return QApplication::exec();
 }

@@ -1,0 +1,28 @@
+// The trainer's five windows, created in their order: the main window, the
+// verse dialog, the clock dialog, the About box and the help window. Only the
+// main window is shown; the others wait until they are opened.
+#pragma once
+
+#include "Auxilium.h"
+#include "Chrono.h"
+#include "Metrum1.h"
+#include "Metrum2.h"
+#include "auctor.h"
+
+struct Applicatio {
+    TScandor scandor;
+    TScandor2 scandor2{scandor, &scandor};
+    THorologium horologium{scandor, &scandor};
+    TDe de{&scandor};
+    TAuxilia auxilia{scandor, &scandor};
+
+    Applicatio()
+    {
+        scandor.ponefenestras({
+            [this] { scandor2.aperi(); },
+            [this] { horologium.aperi(); },
+            [this] { auxilia.aperi(); },
+            [this] { de.aperi(); },
+        });
+    }
+};
