@@ -1,0 +1,57 @@
+// A marking click on the student's grids, from the mouse release to both grids
+// repainted, through the real main window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "Metrum1.h"
+#include "cancelli.h"
+#include "corpus.h"
+
+namespace {
+
+struct Fenestra {
+    TScandor w;
+    Fenestra()
+    {
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            std::abort();
+        w.status().elige(scansio::corpus::versus(0));
+        w.incipeexercitium();
+    }
+};
+
+void clicca(benchmark::State& state, bool superior, Qt::MouseButton b, int p)
+{
+    Fenestra f;
+    Cancelli* c = superior ? f.w.partes().scansiodiscipuli : f.w.partes().hexamdiscipuli;
+    for (auto _ : state) {
+        const int lata = c->latitudocolumnae();
+        QTest::mouseRelease(c, b, {}, QPoint((p - 1) * lata + lata / 2, 10));
+    }
+    state.counters["draws"] = c->picturae();
+}
+
+// a quantity mark cycled on the i of "sic"
+void BM_ClickQuantitas(benchmark::State& state) { clicca(state, true, Qt::LeftButton, 2); }
+// a foot bar placed and removed after the a of "fa": both lines grow and shrink
+void BM_ClickPes(benchmark::State& state) { clicca(state, true, Qt::RightButton, 6); }
+// the caesura placed and removed on the space after "lacrimans"
+void BM_ClickCaesura(benchmark::State& state) { clicca(state, false, Qt::RightButton, 20); }
+
+BENCHMARK(BM_ClickQuantitas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickPes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickCaesura)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Prints every performance figure of the trainer, from a Release build:
+#   - engine throughput over the whole corpus (verses per second, one core)
+#   - a marking click, from release to repainted grids
+#   - start-up to the first painted window, against a bare Qt main window
+#   - peak memory of both
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh test
+build=build/release-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target bench_engine bench_click initium >/dev/null
+
+echo "== Engine: normalise and scan all 902 corpus lines, one core"
+taskset -c 0 "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
+
+export PULSE_SERVER=unix:/nonexistent   # no sound needed for these figures
+echo "== A marking click: release to both grids repainted (offscreen)"
+QT_QPA_PLATFORM=offscreen taskset -c 0 "$build/bench/bench_click" --benchmark_min_time=1 2>/dev/null | grep -E '^BM_'
+
+echo "== Start-up to the first painted window, and peak memory (Xvfb, 15 runs each, medians)"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  build=$1
+  for i in $(seq 15); do
+    echo "scandor $(taskset -c 0 "$build/bench/initium" scandor 2>/dev/null)"
+    echo "nudum $(taskset -c 0 "$build/bench/initium" nudum 2>/dev/null)"
+  done' _ "$build" | awk '
+  { t[$1] = t[$1] " " $2; m[$1] = m[$1] " " $3 }
+  function median(s,   a, n, i, j, x) {
+    n = split(s, a, " ")
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { x = a[i]; a[i] = a[j]; a[j] = x }
+    return a[int((n + 1) / 2)]
+  }
+  END {
+    ts = median(t["scandor"]); tn = median(t["nudum"]); ms = median(m["scandor"]); mn = median(m["nudum"])
+    printf "start-up   trainer %.1f ms   bare window %.1f ms   ratio %.2f (goal <= 1.30)\n", ts / 1000, tn / 1000, ts / tn
+    printf "peak RSS   trainer %.1f MB   bare window %.1f MB   trainer / (1.2 x bare + 5 MB) = %.2f (goal <= 1.00)\n", ms / 1024, mn / 1024, ms / (1.2 * mn + 5 * 1024)
+  }'
