@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine, runs the installed
+# scande and the installed trainer (under Xvfb: its window must appear), then
+# removes the package again. Needs root (CI runs as root); otherwise it says it
+# skipped and why.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+if [ "$(id -u)" -ne 0 ]; then
+  echo "deb test: SKIPPED (installing a package needs root; this user is $(id -un))"
+  exit 0
+fi
+if dpkg-query -W -f='${Status}' scandor 2>/dev/null | grep -q 'install ok installed'; then
+  echo "deb test: SKIPPED (a scandor package is already installed here; not touching it)"
+  exit 0
+fi
+build=build/deb
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
+  -DSCANDOR_BENCHMARKS=OFF >/dev/null || exit 1
+cmake --build "$build" --target scandor scande >/dev/null || exit 1
+(cd "$build" && cpack >/dev/null) || { echo "deb test: cpack failed"; exit 1; }
+deb=$(ls "$build"/scandor_*_amd64.deb | head -n 1)
+
+fails=0; passes=0
+check() { if eval "$2"; then passes=$((passes + 1)); else echo "FAIL: $1"; fails=$((fails + 1)); fi; }
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "./$deb" >/dev/null 2>&1
+check "the package installs with its dependencies" "dpkg-query -W -f='\${Status}' scandor | grep -q 'install ok installed'"
+check "scande is installed" "[ -x /usr/bin/scande ]"
+check "the installed scande scans the book" "/usr/bin/scande --stats | grep -q '^Scansi : DCCXXV$'"
+check "the man page is installed" "[ -f /usr/share/man/man1/scande.1 ]"
+check "the desktop entry is installed" "[ -f /usr/share/applications/la.scandor.Scandor.desktop ]"
+check "the icon is in the hicolor theme" "[ -f /usr/share/icons/hicolor/scalable/apps/la.scandor.Scandor.svg ]"
+if command -v desktop-file-validate >/dev/null; then
+  check "the desktop entry is valid" "desktop-file-validate /usr/share/applications/la.scandor.Scandor.desktop"
+fi
+if command -v appstreamcli >/dev/null; then
+  check "the metainfo is valid" "appstreamcli validate --no-net /usr/share/metainfo/la.scandor.Scandor.metainfo.xml >/dev/null"
+fi
+# the installed trainer shows its window (xdotool finds it by its caption)
+shown=$(PULSE_SERVER=unix:/nonexistent xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  /usr/bin/scandor >/dev/null 2>&1 & pid=$!
+  for i in $(seq 50); do
+    if xdotool search --name "P. Vergili Maronis Aeneidos Liber Sextus" >/dev/null 2>&1; then echo yes; break; fi
+    sleep 0.2
+  done
+  kill $pid 2>/dev/null; wait $pid 2>/dev/null')
+check "the installed trainer shows its window" "[ '$shown' = yes ]"
+
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq scandor >/dev/null 2>&1
+check "the package is removed again" "! [ -e /usr/bin/scandor ]"
+echo "deb test: $passes passed, $fails failed"
+[ "$fails" -eq 0 ]
