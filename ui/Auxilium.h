@@ -1,0 +1,45 @@
+// The help window "Tibi auxilio venio !": how the mouse marks the student's
+// two rows, to read beside the exercise or to print. While it is open the
+// countdown of the verse being marked stands still.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class Dominus;
+class QKeyEvent;
+class QPlainTextEdit;
+class QPushButton;
+
+class TAuxilia : public QDialog {
+    Q_OBJECT
+public:
+    TAuxilia(Dominus& dominus, QWidget* parent = nullptr);
+
+    // Pauses a running countdown, then shows the window (not modal) in front.
+    void aperi();
+
+    QPlainTextEdit* usus;
+    QPushButton* Claudere;
+    QPushButton* Imprimere;
+
+    // The countdown was running when the window opened, and is to go on when
+    // "Claudere" closes it.
+    bool horologiumresumendum = false;
+
+    // The title of the print job; it differs from the window's caption.
+    static constexpr char titulusoperis[] = "Tibi auxilium venio !";
+
+public slots:
+    void ClaudereClick();
+    void ImprimereClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Dominus& dominus;
+    // The attempt whose countdown the opening paused: only that one may run on.
+    std::int32_t conatusintermissus = 0;
+};

@@ -1,0 +1,148 @@
+#include "Chrono.h"
+
+#include "Metrum2.h"
+#include "dominus.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+// Ninety seconds for a verse unless the student asks otherwise.
+constexpr int decemprimum = 90;
+constexpr int centumprimum = 0;
+
+} // namespace
+
+THorologium::THorologium(Dominus& d, QWidget* parent)
+    : QDialog(parent), dominus(d)
+{
+    setWindowTitle(QStringLiteral("Horologium"));
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(362, 180);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    Hora = new QGroupBox(QStringLiteral("Visne horologium ?"), this);
+    Hora->setGeometry(12, 24, 161, 141);
+    // The two items share the height of the group below its caption, one row each.
+    volo = new QRadioButton(QStringLiteral("Horologium volo"), Hora);
+    volo->setGeometry(8, 14, 145, 61);
+    nolo = new QRadioButton(QStringLiteral("Horologium nolo"), Hora);
+    nolo->setGeometry(8, 75, 145, 61);
+    volo->setChecked(true);
+
+    Quamdiu = new QFrame(this);
+    Quamdiu->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Quamdiu->setGeometry(184, 32, 157, 53);
+
+    QFont numeri(QStringLiteral("Liberation Serif"));
+    numeri.setPixelSize(16);
+    numeri.setBold(true);
+    const auto rotula = [&](int minimum, int maximum, int gradus, int x) {
+        auto* r = new TRotula(minimum, maximum, gradus, Quamdiu);
+        r->setFont(numeri);
+        r->pone(x, 12, 49, 27);
+        QPalette p = r->palette();
+        p.setColor(QPalette::Text, Qt::red);
+        r->setPalette(p);
+        return r;
+    };
+    // The hundreds go from nothing to one hundred and back: by clicking, a
+    // limit is 10 .. 90 or 110 .. 190 seconds; other limits can be typed in.
+    UpDown2 = rotula(0, 100, 100, 8);
+    UpDown2->setValue(centumprimum);
+    centum = UpDown2->editor();
+    // The tens stand a little to the right, clear of the hundreds' arrows.
+    UpDown1 = rotula(10, 90, 10, 84);
+    UpDown1->setValue(decemprimum);
+    decem = UpDown1->editor();
+
+    const auto bulla = [this](const char* textus, int y) {
+        auto* b = new QPushButton(QString::fromLatin1(textus), this);
+        b->setGeometry(212, y, 97, 29);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    Consentio = bulla("Consentio", 104);
+    Cancello = bulla("Cancello", 140);
+
+    connect(nolo, &QRadioButton::toggled, this, &THorologium::HoraClick);
+    connect(UpDown1, &TRotula::pulsatus, this, &THorologium::UpDown1Click);
+    connect(UpDown2, &TRotula::pulsatus, this, &THorologium::UpDown2Click);
+    connect(Consentio, &QPushButton::clicked, this, &THorologium::ConsentioClick);
+    connect(Cancello, &QPushButton::clicked, this, &THorologium::CancelloClick);
+}
+
+// The values and the choice are those of the last close, also after "Cancello".
+void THorologium::aperi()
+{
+    UpDown1->lege();
+    UpDown2->lege();
+    exec();
+}
+
+void THorologium::HoraClick()
+{
+    Quamdiu->setVisible(!nolo->isChecked());
+}
+
+void THorologium::UpDown1Click()
+{
+    UpDown1->ostende();
+}
+
+void THorologium::UpDown2Click()
+{
+    UpDown2->ostende();
+}
+
+void THorologium::ConsentioClick()
+{
+    auto& status = dominus.status();
+    if (volo->isChecked()) {
+        UpDown1->lege();
+        UpDown2->lege();
+        status.spatiumtemporis = UpDown1->value() + UpDown2->value();
+        status.horologiumvolo = true;
+    } else {
+        // Without a clock the limit is kept for the day the student wants it
+        // again; the spinners go back to the ninety seconds of a fresh start.
+        UpDown1->setValue(decemprimum);
+        UpDown2->setValue(centumprimum);
+        status.horologiumvolo = false;
+    }
+    dominus.ponehorologium(status.horologiumvolo);
+    accept();
+    dominus.anteponere();
+}
+
+void THorologium::CancelloClick()
+{
+    QDialog::reject();
+    dominus.anteponere();
+}
+
+void THorologium::reject()
+{
+    CancelloClick();
+}
+
+// No key closes the dialog by itself: the student chooses with the buttons.
+void THorologium::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,300 @@
+#include "Metrum2.h"
+
+#include "corpus.h"
+#include "dominus.h"
+#include "numerusromanus.h"
+#include "transcriptio.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+namespace {
+
+QString romanus(int n)
+{
+    return QString::fromStdString(numerusromanus(n));
+}
+
+// The interface face of the window at a given height in pixels.
+QFont litterae(int pixels, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// The face the verse is read in: a serif, bold, as on the printed page.
+QFont serif(int pixels)
+{
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+void pinge(QWidget& w, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette p = w.palette();
+    p.setColor(role, color);
+    w.setPalette(p);
+}
+
+} // namespace
+
+// --- TRotula --------------------------------------------------------------
+
+TRotula::TRotula(int minimum, int maximum, int gradus, QWidget* parent)
+    : QSpinBox(parent)
+{
+    setRange(minimum, maximum);
+    setSingleStep(gradus);
+    setWrapping(true);
+    // A number typed in is read when the dialog needs it, not at every keystroke.
+    setKeyboardTracking(false);
+}
+
+void TRotula::lege()
+{
+    setValue(valueFromText(lineEdit()->text()));
+    ostende();
+}
+
+void TRotula::ostende()
+{
+    lineEdit()->setText(textFromValue(value()));
+}
+
+void TRotula::pone(int x, int y, int latitudo, int altitudo)
+{
+    QStyleOptionSpinBox opt;
+    initStyleOption(&opt);
+    opt.rect = QRect(0, 0, latitudo + 100, altitudo);
+    const QRect campus = style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, this);
+    setGeometry(x, y, latitudo + opt.rect.width() - campus.width(), altitudo);
+}
+
+// One click is one step, whatever the key or the wheel asked for, and it wraps
+// from the top straight to the bottom (and back), as a counter of verses should.
+void TRotula::stepBy(int steps)
+{
+    if (steps == 0)
+        return;
+    lege();
+    int v = value() + (steps > 0 ? singleStep() : -singleStep());
+    if (v > maximum())
+        v = minimum();
+    else if (v < minimum())
+        v = maximum();
+    setValue(v);
+    ostende();
+    emit pulsatus();
+}
+
+// The arrows work also when the edit is read-only: they are the only way to
+// move a display the student may not type into.
+QAbstractSpinBox::StepEnabled TRotula::stepEnabled() const
+{
+    return StepUpEnabled | StepDownEnabled;
+}
+
+QString TRotula::textFromValue(int v) const
+{
+    return romanus(v);
+}
+
+int TRotula::valueFromText(const QString& text) const
+{
+    bool numerus = false;
+    const int n = text.trimmed().toInt(&numerus, 10);
+    return numerus && n >= minimum() && n <= maximum() ? n : value();
+}
+
+// Any text may stand in the edit; only a number within the range counts.
+QValidator::State TRotula::validate(QString&, int&) const
+{
+    return QValidator::Acceptable;
+}
+
+// --- TScandor2 ------------------------------------------------------------
+
+TScandor2::TScandor2(Dominus& d, QWidget* parent)
+    : QDialog(parent), dominus(d)
+{
+    setWindowTitle(QStringLiteral("Quis versus numerus ?"));
+    setFont(litterae(11, false));
+    setFixedSize(427, 259);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    Peto = new QFrame(this);
+    Peto->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Peto->setGeometry(4, 4, 421, 165);
+
+    Label1 = new QLabel(QStringLiteral("Versus numerus ?"), Peto);
+    Label1->move(32, 28);
+    Label1->adjustSize();
+
+    // Each spinner with its display: the edit and the arrows of one control.
+    const auto rotula = [this](int maximum, int gradus, int x) {
+        auto* r = new TRotula(0, maximum, gradus, Peto);
+        r->setFont(litterae(13, true));
+        r->pone(x, 53, 50, 24);
+        pinge(*r, QPalette::Text, Qt::red);
+        r->editor()->setReadOnly(true);
+        return r;
+    };
+    UpDown3 = rotula(900, 100, 32);
+    Cent = UpDown3->editor();
+    UpDown2 = rotula(90, 10, 120);
+    Dix = UpDown2->editor();
+    UpDown1 = rotula(9, 1, 208);
+    Unite = UpDown1->editor();
+
+    const auto titulus = [this](const char* textus, int x) {
+        auto* l = new QLabel(QString::fromLatin1(textus), Peto);
+        l->setFont(litterae(13, true));
+        pinge(*l, QPalette::WindowText, Qt::black);
+        l->move(x, 84);
+        l->adjustSize();
+        return l;
+    };
+    Centum = titulus("C .. CM", 36);
+    Decem = titulus("X .. XC", 124);
+    Unus = titulus("I .. IX", 216);
+
+    Versus = new QLineEdit(Peto);
+    Versus->setGeometry(8, 116, 405, 25);
+    Versus->setFont(serif(15));
+    pinge(*Versus, QPalette::Text, Qt::blue);
+
+    // Neither button answers Enter by itself: the student confirms by clicking.
+    const auto bulla = [this](const char* textus, int y) {
+        auto* b = new QPushButton(QString::fromLatin1(textus), Peto);
+        b->setGeometry(328, y, 75, 25);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    Consentio = bulla("Consentio", 24);
+    Cancello = bulla("Cancello", 68);
+
+    NonPossum = new QLabel(this);
+    NonPossum->setGeometry(4, 172, 421, 77);
+    NonPossum->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    NonPossum->setAlignment(Qt::AlignCenter);
+    NonPossum->setWordWrap(true);
+    NonPossum->setFont(serif(16));
+    pinge(*NonPossum, QPalette::WindowText, Qt::blue);
+    NonPossum->hide();
+
+    setTabOrder(Consentio, Versus);
+    setTabOrder(Versus, UpDown1);
+    setTabOrder(UpDown1, UpDown2);
+    setTabOrder(UpDown2, UpDown3);
+    setTabOrder(UpDown3, Cancello);
+
+    connect(UpDown1, &TRotula::pulsatus, this, &TScandor2::UpDown1Click);
+    connect(UpDown2, &TRotula::pulsatus, this, &TScandor2::UpDown2Click);
+    connect(UpDown3, &TRotula::pulsatus, this, &TScandor2::UpDown3Click);
+    connect(Consentio, &QPushButton::clicked, this, &TScandor2::ConsentioClick);
+    connect(Cancello, &QPushButton::clicked, this, &TScandor2::CancelloClick);
+}
+
+void TScandor2::aperi()
+{
+    UpDown1->ostende();
+    UpDown2->ostende();
+    UpDown3->ostende();
+    exec();
+}
+
+void TScandor2::UpDown1Click()
+{
+    pulsatio(*UpDown1);
+}
+
+void TScandor2::UpDown2Click()
+{
+    pulsatio(*UpDown2);
+}
+
+void TScandor2::UpDown3Click()
+{
+    pulsatio(*UpDown3);
+}
+
+// After every click the verse of the number on the spinners is shown as the
+// book has it; a number outside the book (0, or past its last line) shows nothing.
+void TScandor2::pulsatio(TRotula& rotula)
+{
+    NonPossum->clear();
+    rotula.ostende();
+    numeruselectus = UpDown1->value() + UpDown2->value() + UpDown3->value();
+    if (numeruselectus >= 1 && numeruselectus <= scansio::corpus::numerus()) {
+        const std::string_view v = scansio::corpus::versus(numeruselectus - 1);
+        Versus->setText(QString::fromLatin1(v.data(), qsizetype(v.size())));
+        Versus->setCursorPosition(0);
+    } else {
+        Versus->clear();
+    }
+}
+
+void TScandor2::ConsentioClick()
+{
+    if (Versus->text().isEmpty())
+        return;
+    // What stands in the field is scanned, even if the student has changed it
+    // or pasted a verse with its long vowels marked.
+    auto& status = dominus.status();
+    if (status.elige(scansio::ex_utf8(Versus->text().toUtf8().toStdString()))) {
+        adnihilum();
+        accept();
+        dominus.anteponere();
+        status.numerusversus = numeruselectus - 1;
+        dominus.incipeexercitium();
+    } else if (status.sonusvolo) {
+        dominus.sona(exercitatio::Clip::rursus);
+    } else {
+        NonPossum->setText(QString::fromLatin1(recusatio));
+        NonPossum->show();
+    }
+}
+
+void TScandor2::CancelloClick()
+{
+    adnihilum();
+    QDialog::reject();
+    dominus.anteponere();
+}
+
+void TScandor2::reject()
+{
+    CancelloClick();
+}
+
+// Every opening starts from an empty number and an empty verse.
+void TScandor2::adnihilum()
+{
+    UpDown1->setValue(0);
+    UpDown2->setValue(0);
+    UpDown3->setValue(0);
+    Versus->clear();
+}
+
+// Escape does not close the dialog: only "Cancello" and the close control do.
+void TScandor2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,100 @@
+// The verse dialog "Quis versus numerus ?": the student builds the number of a
+// verse of the book on three spinners (hundreds, tens, units), sees the verse,
+// may touch it up, and asks for it to be scanned. Also the Roman spinner that
+// the clock dialog shares with it.
+#pragma once
+
+#include <QDialog>
+#include <QSpinBox>
+
+#include <cstdint>
+
+class Dominus;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A spinner whose edit shows its value as a Roman numeral, nothing for 0: a
+// student counts verses and seconds as the poet did. It wraps from one end of
+// its range to the other, and every step the student takes, by arrow, key or
+// wheel, is one step of the given size and is announced by pulsatus().
+// A whole number typed into the edit becomes the value when the edit is next
+// read (lege(), a step, or leaving the edit), if it lies within the range;
+// any other text leaves the value as it was.
+class TRotula : public QSpinBox {
+    Q_OBJECT
+public:
+    TRotula(int minimum, int maximum, int gradus, QWidget* parent);
+
+    // The edit beside the arrows, which shows the numeral.
+    QLineEdit* editor() const { return lineEdit(); }
+    // Reads a number typed into the edit, then shows the value as a numeral.
+    void lege();
+    // Shows the value as a numeral, whatever the edit holds.
+    void ostende();
+    // Places the spinner with its edit at (x, y) and that wide; the arrows
+    // beside it take what the style needs.
+    void pone(int x, int y, int latitudo, int altitudo);
+
+signals:
+    void pulsatus();
+
+protected:
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
+    QString textFromValue(int value) const override;
+    int valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& pos) const override;
+};
+
+class TScandor2 : public QDialog {
+    Q_OBJECT
+public:
+    TScandor2(Dominus& dominus, QWidget* parent = nullptr);
+
+    // Empties the three displays and shows the dialog modally; returns when it closes.
+    void aperi();
+
+    // The parts of the dialog, under the names the main window and the tests know.
+    QFrame* Peto;
+    QLabel* Label1;
+    TRotula* UpDown3; // hundreds, 0 .. 900
+    QLineEdit* Cent;
+    TRotula* UpDown2; // tens, 0 .. 90
+    QLineEdit* Dix;
+    TRotula* UpDown1; // units, 0 .. 9
+    QLineEdit* Unite;
+    QLabel* Centum;
+    QLabel* Decem;
+    QLabel* Unus;
+    QLineEdit* Versus;
+    QPushButton* Consentio;
+    QPushButton* Cancello;
+    QLabel* NonPossum;
+
+    // The verse number (1-based) formed at the last spinner click; kept between openings.
+    std::int32_t numeruselectus = 0;
+
+    // The one message of the program's own: the engine cannot scan this verse.
+    static constexpr char recusatio[] = "Difficilior quam ut scandam ! Alium elige.";
+
+public slots:
+    void UpDown1Click();
+    void UpDown2Click();
+    void UpDown3Click();
+    void ConsentioClick();
+    void CancelloClick();
+    // The window's close control does what "Cancello" does.
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void pulsatio(TRotula& rotula);
+    void adnihilum();
+
+    Dominus& dominus;
+};

@@ -1,0 +1,86 @@
+#include "auctor.h"
+
+#include "numerusromanus.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgWidget>
+
+namespace {
+
+// The year the trainer was made, written as the Romans wrote it.
+constexpr int annus = 2026;
+
+} // namespace
+
+TDe::TDe(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("De hoc ludo"));
+    setModal(false);
+    QFont f = QApplication::font();
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(318, 205);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(3, 8, 313, 145);
+
+    Image1 = new QSvgWidget(QStringLiteral(":/picturae/de.svg"), Panel1);
+    Image1->setGeometry(4, 20, 150, 100);
+
+    const auto titulus = [this](const QString& textus, int y, const QFont& litterae) {
+        auto* l = new QLabel(textus, Panel1);
+        l->setFont(litterae);
+        l->move(164, y);
+        l->adjustSize();
+        return l;
+    };
+    QFont nomen(QStringLiteral("Liberation Serif"));
+    nomen.setPixelSize(16);
+    nomen.setBold(true);
+    QFont simplex = font();
+    Label1 = titulus(QStringLiteral("Hoc composuit"), 20, simplex);
+    Label2 = titulus(QStringLiteral("Societas Scandoris"), 40, nomen);
+    Label3 = titulus(QStringLiteral("Schola Latina"), 68, simplex);
+    Label4 = titulus(QString::fromStdString(numerusromanus(annus)), 88, nomen);
+
+    voces = new QLabel(QStringLiteral("Voces : machina loquens espeak-ng (vox Latina)"), Panel1);
+    voces->move(8, 124);
+    voces->adjustSize();
+
+    Button1 = new QPushButton(QStringLiteral("Salve"), this);
+    Button1->setGeometry(104, 168, 93, 29);
+    Button1->setAutoDefault(false);
+    Button1->setDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &TDe::Button1Click);
+}
+
+void TDe::aperi()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TDe::Button1Click()
+{
+    hide();
+}
+
+// Escape does not close the box: "Salve" and the close control do.
+void TDe::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
