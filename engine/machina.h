@@ -49,9 +49,11 @@ struct Machina {
     void quaerecaesuram(long p);
 
 private:
-    bool longapositione(long i) const;
-    bool brevisantevocalem(long i) const;
-    bool longanatura(long i);
+    // The three tests of a vowel at 0-based index i of quantitates, given the
+    // three characters after it as they stand.
+    static bool longapositione(char n1, char n2, char n3);
+    static bool brevisantevocalem(char c, char n1, char n2);
+    bool longanatura(std::size_t i, char c, char n1, char n2);
 };
 
 } // namespace scansio

@@ -57,14 +57,10 @@ void Machina::notadiphthongos()
 // Stage 3 looks at most three places ahead of a verse letter: the two guards
 // and the string's terminating NUL (which is "no character") keep every such
 // read inside the string, so it reads the bytes directly.
-namespace {
-inline char post(const std::string& q, long i, long k) { return q.c_str()[i - 1 + k]; }
-} // namespace
 
-bool Machina::longapositione(long i) const
+// Long by position: a double consonant, or two consonants, follow the vowel.
+bool Machina::longapositione(char n1, char n2, char n3)
 {
-    const std::string& q = quantitates;
-    const char n1 = post(q, i, 1), n2 = post(q, i, 2), n3 = post(q, i, 3);
     if (duplex(n1))
         return true;
     // a mute followed by a liquid does not make the syllable long
@@ -80,10 +76,8 @@ bool Machina::longapositione(long i) const
 }
 
 // Short before a vowel, also across an h.
-bool Machina::brevisantevocalem(long i) const
+bool Machina::brevisantevocalem(char c, char n1, char n2)
 {
-    const std::string& q = quantitates;
-    const char c = post(q, i, 0), n1 = post(q, i, 1), n2 = post(q, i, 2);
     if (c == 'i' && n1 == 'u')
         return false;
     if (vocalis(n1))
@@ -92,19 +86,17 @@ bool Machina::brevisantevocalem(long i) const
 }
 
 // Long by nature: as, es, os inside the verse, a final o, a diphthong.
-bool Machina::longanatura(long i)
+bool Machina::longanatura(std::size_t i, char c, char n1, char n2)
 {
-    std::string& q = quantitates;
-    const char c = post(q, i, 0), n1 = post(q, i, 1), n2 = post(q, i, 2);
     if ((c == 'a' || c == 'e' || c == 'o') && n1 == 's' && n2 == ' ')
         return true;
     if (c == 'o' && n1 == ' ') {
         // the o of modo stays open; read the verse's letters, not the marks
-        const long v = i - 2; // the same column in versusmagistri
-        return !(v >= 4 && versusmagistri.compare(static_cast<std::size_t>(v - 4), 4, "modo") == 0);
+        const std::size_t v = i - 2; // the same column, 0-based, in versusmagistri
+        return !(v >= 3 && versusmagistri.compare(v - 3, 4, "modo") == 0);
     }
     if (diphthongus(c) && diphthongus(n1)) {
-        q[static_cast<std::size_t>(i)] = '#'; // the second letter is silenced
+        quantitates[i + 1] = '#'; // the second letter is silenced
         return true;
     }
     return false;
@@ -112,21 +104,23 @@ bool Machina::longanatura(long i)
 
 void Machina::metiresyllabas()
 {
-    const long L = static_cast<long>(quantitates.size());
-    for (long i = 3; i <= L - 2; ++i) {
-        const char c = post(quantitates, i, 0);
+    char* const x = quantitates.data();
+    const std::size_t finis = quantitates.size() - 2;
+    for (std::size_t i = 2; i < finis; ++i) {
+        const char c = x[i];
         if (!est(c, static_cast<Classis>(VocalisOmnis | Diphthongus)))
             continue;
+        const char n1 = x[i + 1], n2 = x[i + 2], n3 = x[i + 3];
         char nota;
-        if (longapositione(i))
+        if (longapositione(n1, n2, n3))
             nota = '_';
-        else if (brevisantevocalem(i))
+        else if (brevisantevocalem(c, n1, n2))
             nota = 'U';
-        else if (longanatura(i))
+        else if (longanatura(i, c, n1, n2))
             nota = '_';
         else
             nota = '?';
-        quantitates[static_cast<std::size_t>(i - 1)] = nota;
+        x[i] = nota;
     }
 }
 
