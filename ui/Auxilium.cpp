@@ -94,17 +94,25 @@ void TAuxilia::ClaudereClick()
 
 void TAuxilia::ImprimereClick()
 {
-    const QString titulus = QString::fromLatin1(titulusoperis);
-    std::unique_ptr<QPrinter> typographus = impressio::typographus(titulus);
+    std::unique_ptr<QPrinter> typographus = impressio::typographus(QString::fromLatin1(titulusoperis));
     // Without a printer a bare one is handed over, and the printing says so in Latin.
     if (!typographus)
         typographus = std::make_unique<QPrinter>();
     QString error;
-    if (!impressio::imprimetextum(*typographus, textusauxilii(), usus->font(), titulus, &error)) {
+    if (!imprime(*typographus, &error)) {
         QMessageBox nuntius(QMessageBox::Warning, QStringLiteral("Imprimere"), error, QMessageBox::NoButton, this);
         nuntius.addButton(QStringLiteral("Intellego"), QMessageBox::AcceptRole);
         nuntius.exec();
     }
+}
+
+bool TAuxilia::imprime(QPrinter& typographus, QString* error) const
+{
+    // The box's face at the size it has on the screen it was drawn for: 16
+    // pixels at 96 to the inch are 12 points, which a printer understands.
+    QFont litterae = usus->font();
+    litterae.setPointSizeF(litterae.pixelSize() * 72.0 / 96.0);
+    return impressio::imprimetextum(typographus, textusauxilii(), litterae, QString::fromLatin1(titulusoperis), error);
 }
 
 // Escape does not close the window: "Claudere" and the close control do.

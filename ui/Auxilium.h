@@ -9,6 +9,7 @@
 
 class Dominus;
 class QKeyEvent;
+class QPrinter;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -30,6 +31,10 @@ public:
 
     // The title of the print job; it differs from the window's caption.
     static constexpr char titulusoperis[] = "Tibi auxilium venio !";
+
+    // Prints the help text on this printer as one job under titulusoperis;
+    // false, and a Latin message in *error, when it cannot.
+    bool imprime(QPrinter& typographus, QString* error) const;
 
 public slots:
     void ClaudereClick();

@@ -12,6 +12,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -25,6 +28,7 @@ private slots:
     void textus();
     void clepsydra_data();
     void clepsydra();
+    void inCharta();
     void sineTypographo();
     void de();
 };
@@ -128,6 +132,57 @@ void ProbatioAuxilia::clepsydra()
     QCOMPARE(dominus.activa, postea);
     QCOMPARE(dominus.acta.count(QStringLiteral("clepsydra currit")), resumptum);
     QCOMPARE(dominus.acta.count(QStringLiteral("anteponere")), perfenestram ? 0 : 1);
+}
+
+// On paper: one job under its title, every line of the help in order, in a
+// face of about twelve points (the screen's 16 pixels, not 16 printer dots).
+void ProbatioAuxilia::inCharta()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("auxilium.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+
+    DominusFictus dominus;
+    TAuxilia a(dominus, nullptr);
+    QString error;
+    QVERIFY2(a.imprime(printer, &error), qPrintable(error));
+
+    const auto exitus = [](const QString& programma, const QStringList& argumenta) {
+        QProcess p;
+        p.start(programma, argumenta);
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    QVERIFY(exitus(pdfinfo, {pdf}).contains(QRegularExpression(QStringLiteral("Title: +Tibi auxilium venio !\\n"))));
+    QVERIFY(exitus(pdfinfo, {pdf}).contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
+
+    QFile f(QStringLiteral(AUXILIUM_EXPECTATUM));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QStringList expectata;
+    for (const QString& l : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n')))
+        if (!l.simplified().isEmpty())
+            expectata << l.simplified();
+    QStringList lecta;
+    for (const QString& l : exitus(pdftotext, {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).split(QLatin1Char('\n')))
+        if (!l.simplified().isEmpty() && l.simplified() != QStringLiteral("\f"))
+            lecta << l.simplified();
+    QCOMPARE(lecta, expectata);
+
+    // The height of the first word's box, in points: a little more than the face's size.
+    const QString capsae = exitus(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch m = QRegularExpression(
+        QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Quomodo<")).match(capsae);
+    QVERIFY2(m.hasMatch(), qPrintable(capsae.left(2000)));
+    const double altitudo = m.captured(2).toDouble() - m.captured(1).toDouble();
+    QVERIFY2(altitudo > 10 && altitudo < 18, qPrintable(QString::number(altitudo)));
 }
 
 // No printer (CUPS_SERVER points where nothing listens): "Imprimere" tells the
