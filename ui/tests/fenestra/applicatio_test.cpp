@@ -1,0 +1,126 @@
+// The five windows together: the dialogs acting on the real main window.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "applicatio.h"
+#include "cancelli.h"
+#include "sonus.h"
+
+class ApplicatioTest : public QObject {
+    Q_OBJECT
+
+    static void monstra(Applicatio& a)
+    {
+        a.scandor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.scandor));
+    }
+
+private slots:
+    void onlyTheMainWindowIsShownAtStart()
+    {
+        Applicatio a;
+        monstra(a);
+        QVERIFY(a.scandor2.isHidden() && a.horologium.isHidden() && a.de.isHidden() && a.auxilia.isHidden());
+    }
+
+    void theVerseDialogStartsAnExerciseInTheMainWindow()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor2.show(); // as aperi() does, but without waiting in exec()
+        a.scandor2.UpDown3->stepDown(); // 900, a verse the engine accepts
+        QCOMPARE(a.scandor2.numeruselectus, 900);
+        a.scandor2.Consentio->click();
+        QCOMPARE(a.scandor.partes().Numerus->text(), QStringLiteral("Nunc versum CM scandimus"));
+        QCOMPARE(a.scandor.status().numerusversus, 899);
+        QVERIFY(a.scandor.notans() && a.scandor.partes().Clepsydra->isActive());
+        QVERIFY(a.scandor2.isHidden());
+    }
+
+    void aRefusalWithSoundIsSpoken()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor.partes().Sonus1->trigger();
+        a.scandor2.show();
+        a.scandor2.Versus->setText(QStringLiteral("externique iterum thalami."));
+        a.scandor2.Consentio->click();
+        QCOMPARE(a.scandor.sonus().ultima(), exercitatio::Clip::rursus);
+        QVERIFY(!a.scandor.notans());
+        QVERIFY(a.scandor2.NonPossum->isHidden());
+    }
+
+    void helpPausesTheCountdownAndClaudereResumesIt()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor.sortireversum(3);
+        a.scandor.ClepsydraTimer();
+        a.scandor.partes().Auxilium->click();
+        QVERIFY(a.auxilia.isVisible());
+        QVERIFY(!a.scandor.clepsydraactiva());
+        QCOMPARE(a.scandor.partes().Chrono->text(), QStringLiteral("LXXXIX"));
+        // the student may go on marking while help is open
+        QVERIFY(a.scandor.partes().scansiodiscipuli->isEnabled());
+        a.auxilia.Claudere->click();
+        QVERIFY(a.scandor.clepsydraactiva());
+        a.scandor.ClepsydraTimer();
+        QCOMPARE(a.scandor.partes().Chrono->text(), QStringLiteral("LXXXVIII"));
+    }
+
+    void helpClosedAfterTheJudgingRestartsNoCountdown()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor.sortireversum(3);
+        a.scandor.partes().Auxilium->click();
+        a.scandor.partes().Laboravi->click();
+        a.scandor.partes().Pergisne->click();
+        a.auxilia.Claudere->click();
+        QVERIFY(!a.scandor.clepsydraactiva());
+    }
+
+    void theClockDialogChangesTheLimitWhileMarking()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor.sortireversum(5);
+        for (int k = 0; k < 20; ++k)
+            a.scandor.ClepsydraTimer();
+        // the button Tempus stays enabled while marking with the clock on
+        QVERIFY(a.scandor.partes().Tempus->isEnabled() && !a.scandor.partes().Tempus1->isEnabled());
+        a.horologium.show();
+        a.horologium.decem->setText(QStringLiteral("30"));
+        a.horologium.Consentio->click();
+        QCOMPARE(a.scandor.status().spatiumtemporis, 30);
+        for (int k = 0; k < 9; ++k)
+            a.scandor.ClepsydraTimer();
+        QCOMPARE(a.scandor.partes().Chrono->text(), QStringLiteral("I"));
+        a.scandor.ClepsydraTimer(); // 30: the chime
+        QCOMPARE(a.scandor.sonus().rogationes(exercitatio::Clip::carillon), 1);
+        a.scandor.ClepsydraTimer();
+        a.scandor.ClepsydraTimer(); // 32: time is out
+        QVERIFY(!a.scandor.notans() && a.scandor.partes().Pergisne->isVisible());
+    }
+
+    void clockSwitchedOffAppliesToTheNextExercise()
+    {
+        Applicatio a;
+        monstra(a);
+        a.horologium.show();
+        a.horologium.nolo->click();
+        a.horologium.Consentio->click();
+        QVERIFY(!a.scandor.status().horologiumvolo);
+        QVERIFY(!a.scandor.partes().Tempus->isEnabled() && !a.scandor.partes().Tempus1->isChecked());
+        a.scandor.sortireversum(9);
+        QVERIFY(!a.scandor.clepsydraactiva());
+    }
+};
+
+QTEST_MAIN(ApplicatioTest)
+#include "applicatio_test.moc"
