@@ -1,5 +1,11 @@
 // The main window through its real widgets: whole exercises played with the mouse.
 #include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -272,6 +278,77 @@ private slots:
         QVERIFY(w.status().scansiofacta);
         QVERIFY(w.partes().Numerus->text().startsWith(QStringLiteral("Nunc versum ")));
         QVERIFY(w.partes().Laboravi->isVisible());
+    }
+
+    void vestigiaWithoutAPrinterSaySoAndLoseNothing()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        elige(w, 1);
+        preme(p.scansiodiscipuli, 2);
+        p.Laboravi->click();
+        p.Pergisne->click();
+        QString nuntius;
+        QTimer::singleShot(0, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                nuntius = m->text();
+                m->accept();
+            }
+        });
+        p.Imprimere->click();
+        QVERIFY2(nuntius.contains(QStringLiteral("imprimere non possum")), qPrintable(nuntius));
+        // the spacer and the summary stay in the log, which keeps every line
+        QCOMPARE(w.acta().versusscansi().size(), std::size_t{6});
+        QCOMPARE(w.acta().versusscansi()[5], std::string("Scandere conatus es I  versum."));
+        QVERIFY(p.Videre->isEnabled() && p.Imprimere->isEnabled());
+    }
+
+    // Run by ctest beside a private CUPS whose default queue writes PDF files.
+    void vestigiaOnTheRealPrinter()
+    {
+        const QByteArray fixtura = qgetenv("CUPS_FIXTURE");
+        if (fixtura.isEmpty())
+            QSKIP("no CUPS fixture in this run");
+        if (QFile::exists(QString::fromLocal8Bit(fixtura) + QStringLiteral("/skip")))
+            QSKIP("the CUPS fixture could not start here");
+        const QDir exitus(QDir::homePath() + QStringLiteral("/PDF"));
+        const QDateTime ante = QDateTime::currentDateTime().addSecs(-1);
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        elige(w, 1);
+        preme(w.partes().scansiodiscipuli, 2);
+        w.partes().Laboravi->click();
+        w.partes().Pergisne->click();
+        QTimer::singleShot(0, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close(); // a message here would be a failure, seen below
+        });
+        w.partes().Imprimere->click();
+        QString pdf;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+            for (const QFileInfo& f : exitus.entryInfoList({QStringLiteral("*Vestigia*.pdf")}, QDir::Files))
+                if (f.lastModified() >= ante && f.size() > 0)
+                    pdf = f.absoluteFilePath();
+            return !pdf.isEmpty();
+        }()), 20000);
+        // keep the printout with the build, and look at its page
+        const QString hic = QDir::currentPath() + QStringLiteral("/vestigia-cups.pdf");
+        QFile::remove(hic);
+        QVERIFY(QFile::rename(pdf, hic));
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                     QStringLiteral("-singlefile"), hic, QStringLiteral("vestigia-cups")});
+        QVERIFY(pdftoppm.waitForFinished(30000));
+        const QImage pagina(QStringLiteral("vestigia-cups.png"));
+        QVERIFY(!pagina.isNull());
+        int atramentum = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                atramentum += qGray(pagina.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(atramentum > 200, "the printed page is blank");
     }
 
     // Hundreds of exercises with random clicks: no crash, no leak, the lines stay sound.
