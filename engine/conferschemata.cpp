@@ -1,4 +1,6 @@
 // Stage 4: fit the marks to the sixteen patterns of the first four feet.
+#include <bit>
+
 #include "litterae.h"
 #include "machina.h"
 
@@ -32,17 +34,19 @@ void Machina::conferschemata()
     else
         notaepriores[0] = '_';
 
+    // only the patterns of the same length as the marks can fit
     int congruentes = 0;
     int electum = -1;
     int ultimum = -1;
-    for (int k = 0; k < numerusschematum; ++k) {
+    const std::size_t n5 = notaepriores.size();
+    for (unsigned mensura = n5 < schemataperlongitudinem.size() ? schemataperlongitudinem[n5] : 0u; mensura != 0;
+         mensura &= mensura - 1) {
+        const int k = std::countr_zero(mensura);
         const std::string_view schema = schemata[static_cast<std::size_t>(k)];
-        if (schema.size() != notaepriores.size())
-            continue;
         ultimum = k;
         // an open mark takes the pattern's value; a decided one must agree with it
         bool congruit = true;
-        for (std::size_t j = 0; j < schema.size() && congruit; ++j)
+        for (std::size_t j = 0; j < n5 && congruit; ++j)
             congruit = notaepriores[j] == '?' || notaepriores[j] == schema[j];
         if (congruit) {
             congruentia[static_cast<std::size_t>(k)] = true;

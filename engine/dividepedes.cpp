@@ -82,8 +82,10 @@ void Machina::dividepedes()
     for (int j = 1; j <= 5; ++j) {
         // i passes the syllables of the foot and stops just after its last vowel
         const int need = formulapedum[static_cast<std::size_t>(j - 1)] == 'D' ? 3 : 2;
-        for (int numerus = 0; numerus < need && i <= static_cast<long>(quantitates.size()); ++i)
-            if (syllaba(ad(quantitates, i)))
+        const char* W = quantitates.data();
+        const long L = static_cast<long>(quantitates.size());
+        for (int numerus = 0; numerus < need && i <= L; ++i)
+            if (syllaba(W[i - 1]))
                 ++numerus;
         if (ad(quantitates, i - 1) == '_')
             lineapostlongam(i);

@@ -27,8 +27,8 @@ void Machina::elide()
     // Prodelision: after a vowel or an m, est and es lose their e. An occurrence
     // left alone is passed by; only the characters before a space are read, and
     // a space passed by reads the same as any other non-letter.
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (v[i] != ' ' || !estvelesad(v, i))
+    for (std::size_t i = v.find(' '); i != std::string::npos; i = v.find(' ', i + 1)) {
+        if (!estvelesad(v, i))
             continue;
         const char ante = i > 0 ? v[i - 1] : '\0';
         if (vocalis(ante) || ante == 'm')
@@ -41,9 +41,7 @@ void Machina::elide()
     // Elision before a word that begins with a vowel or h. Every space is dealt
     // with once, leftmost first; the space itself stays, so a one-letter word
     // elided whole leaves two spaces side by side.
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (v[i] != ' ')
-            continue;
+    for (std::size_t i = v.find(' '); i != std::string::npos; i = v.find(' ', i + 1)) {
         const char n = i + 1 < v.size() ? v[i + 1] : '\0';
         if (!vocalis(n) && n != 'h')
             continue;

@@ -23,6 +23,15 @@ inline constexpr std::array<std::string_view, numerusschematum> formulae = {
     "SDDDD", "SDDSD", "SDSDD", "SDSSD", "SSDDD", "SSDSD", "SSSDD", "SSSSD",
 };
 
+// For each length of the marks before the last five, the patterns of that
+// length, as bits (bit k for pattern k + 1), in the order of the table.
+inline constexpr std::array<unsigned, 13> schemataperlongitudinem = [] {
+    std::array<unsigned, 13> t{};
+    for (int k = 0; k < numerusschematum; ++k)
+        t[schemata[static_cast<std::size_t>(k)].size()] |= 1u << k;
+    return t;
+}();
+
 // Every verse is taken to end in a dactyl, a long syllable and a syllable of either quantity.
 inline constexpr std::string_view clausula = "_UU_?";
 
