@@ -97,7 +97,7 @@ void TScandor::FormCreate()
     // the engine's tables and the exercise record start with their values of a new run
     status_ = exercitatio::Exercitium{};
     setWindowTitle(latine(std::string(scansio::corpus::titulus)));
-    setWindowIcon(QIcon(QStringLiteral(":/picturae/scandor.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/picturae/hicolor/48x48/apps/la.scandor.Scandor.png")));
     setFont(sansserif(11));
     creapartes();
     creamenum();
@@ -136,7 +136,9 @@ void TScandor::creapartes()
     auto instrumentum = [&](const char* titulus, const char* pictura, int sinistra) {
         auto* b = new QToolButton(p_.Icones);
         b->setText(QString::fromLatin1(titulus));
-        b->setIcon(QIcon(QStringLiteral(":/picturae/%1.svg").arg(QLatin1String(pictura))));
+        // drawn from the SVG sources, for the screen's pixels per pixel
+        const int mensura = devicePixelRatio() > 1 ? 56 : 28;
+        b->setIcon(QIcon(QStringLiteral(":/picturae/instrumenta/%1-%2.png").arg(QLatin1String(pictura)).arg(mensura)));
         b->setIconSize(QSize(28, 28));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);

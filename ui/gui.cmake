@@ -5,19 +5,19 @@ qt_add_library(fenestra STATIC
   Metrum1.h Metrum1.cpp)
 target_include_directories(fenestra PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise numeri sonus impressio)
+set(instrumenta electio alea visus vestigia tempus sonus auxilium exitus)
+set(picturae_instrumentorum)
+foreach(nomen ${instrumenta})
+  list(APPEND picturae_instrumentorum
+    ${PROJECT_SOURCE_DIR}/resources/picturae/instrumenta/${nomen}-28.png
+    ${PROJECT_SOURCE_DIR}/resources/picturae/instrumenta/${nomen}-56.png)
+endforeach()
 qt_add_resources(fenestra picturae_fenestrae
   PREFIX /picturae
   BASE ${PROJECT_SOURCE_DIR}/resources/picturae
   FILES
-    ${PROJECT_SOURCE_DIR}/resources/picturae/scandor.svg
-    ${PROJECT_SOURCE_DIR}/resources/picturae/electio.svg
-    ${PROJECT_SOURCE_DIR}/resources/picturae/alea.svg
-    ${PROJECT_SOURCE_DIR}/resources/picturae/visus.svg
-    ${PROJECT_SOURCE_DIR}/resources/picturae/vestigia.svg
-    ${PROJECT_SOURCE_DIR}/resources/picturae/tempus.svg
-    ${PROJECT_SOURCE_DIR}/resources/picturae/sonus.svg
-    ${PROJECT_SOURCE_DIR}/resources/picturae/auxilium.svg
-    ${PROJECT_SOURCE_DIR}/resources/picturae/exitus.svg)
+    ${PROJECT_SOURCE_DIR}/resources/picturae/hicolor/48x48/apps/la.scandor.Scandor.png
+    ${picturae_instrumentorum})
 # the SVG icon engine is a plugin: make sure it is there for QIcon
 target_link_libraries(fenestra PUBLIC Qt6::Svg)
 
