@@ -1,6 +1,6 @@
 #include "Chrono.h"
 
-#include "Metrum2.h"
+#include "rotula.h"
 #include "dominus.h"
 
 #include <QApplication>

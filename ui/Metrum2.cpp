@@ -2,7 +2,6 @@
 
 #include "corpus.h"
 #include "dominus.h"
-#include "numerusromanus.h"
 #include "transcriptio.h"
 
 #include <QApplication>
@@ -12,15 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 
 namespace {
-
-QString romanus(int n)
-{
-    return QString::fromStdString(numerusromanus(n));
-}
 
 // The interface face of the window at a given height in pixels.
 QFont litterae(int pixels, bool bold)
@@ -48,80 +40,6 @@ void pinge(QWidget& w, QPalette::ColorRole role, const QColor& color)
 }
 
 } // namespace
-
-// --- TRotula --------------------------------------------------------------
-
-TRotula::TRotula(int minimum, int maximum, int gradus, QWidget* parent)
-    : QSpinBox(parent)
-{
-    setRange(minimum, maximum);
-    setSingleStep(gradus);
-    setWrapping(true);
-    // A number typed in is read when the dialog needs it, not at every keystroke.
-    setKeyboardTracking(false);
-}
-
-void TRotula::lege()
-{
-    setValue(valueFromText(lineEdit()->text()));
-    ostende();
-}
-
-void TRotula::ostende()
-{
-    lineEdit()->setText(textFromValue(value()));
-}
-
-void TRotula::pone(int x, int y, int latitudo, int altitudo)
-{
-    QStyleOptionSpinBox opt;
-    initStyleOption(&opt);
-    opt.rect = QRect(0, 0, latitudo + 100, altitudo);
-    const QRect campus = style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, this);
-    setGeometry(x, y, latitudo + opt.rect.width() - campus.width(), altitudo);
-}
-
-// One click is one step, whatever the key or the wheel asked for, and it wraps
-// from the top straight to the bottom (and back), as a counter of verses should.
-void TRotula::stepBy(int steps)
-{
-    if (steps == 0)
-        return;
-    lege();
-    int v = value() + (steps > 0 ? singleStep() : -singleStep());
-    if (v > maximum())
-        v = minimum();
-    else if (v < minimum())
-        v = maximum();
-    setValue(v);
-    ostende();
-    emit pulsatus();
-}
-
-// The arrows work also when the edit is read-only: they are the only way to
-// move a display the student may not type into.
-QAbstractSpinBox::StepEnabled TRotula::stepEnabled() const
-{
-    return StepUpEnabled | StepDownEnabled;
-}
-
-QString TRotula::textFromValue(int v) const
-{
-    return romanus(v);
-}
-
-int TRotula::valueFromText(const QString& text) const
-{
-    bool numerus = false;
-    const int n = text.trimmed().toInt(&numerus, 10);
-    return numerus && n >= minimum() && n <= maximum() ? n : value();
-}
-
-// Any text may stand in the edit; only a number within the range counts.
-QValidator::State TRotula::validate(QString&, int&) const
-{
-    return QValidator::Acceptable;
-}
 
 // --- TScandor2 ------------------------------------------------------------
 
