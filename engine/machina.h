@@ -8,7 +8,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schemata.h"
 
@@ -49,6 +51,10 @@ struct Machina {
     void quaerecaesuram(long p);
 
 private:
+    // Stage 4's list of every mark of the verse and of its column.
+    std::string notaeomnes_;
+    std::vector<std::uint32_t> loci_;
+
     // The three tests of a vowel at 0-based index i of quantitates, given the
     // three characters after it as they stand.
     static bool longapositione(char n1, char n2, char n3);

@@ -32,6 +32,15 @@ inline constexpr std::array<unsigned, 13> schemataperlongitudinem = [] {
     return t;
 }();
 
+// Each pattern's long syllables as bits, the first syllable as bit 0.
+inline constexpr std::array<unsigned, numerusschematum> schematalongae = [] {
+    std::array<unsigned, numerusschematum> t{};
+    for (std::size_t k = 0; k < schemata.size(); ++k)
+        for (std::size_t j = 0; j < schemata[k].size(); ++j)
+            t[k] |= (schemata[k][j] == '_' ? 1u : 0u) << j;
+    return t;
+}();
+
 // Every verse is taken to end in a dactyl, a long syllable and a syllable of either quantity.
 inline constexpr std::string_view clausula = "_UU_?";
 
