@@ -60,6 +60,7 @@ private:
     static bool longapositione(char n1, char n2, char n3);
     static bool brevisantevocalem(char c, char n1, char n2);
     bool longanatura(std::size_t i, char c, char n1, char n2);
+    bool modo(std::size_t i) const;
 };
 
 } // namespace scansio

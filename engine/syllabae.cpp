@@ -86,20 +86,24 @@ bool Machina::brevisantevocalem(char c, char n1, char n2)
 }
 
 // Long by nature: as, es, os inside the verse, a final o, a diphthong.
-bool Machina::longanatura(std::size_t i, char c, char n1, char n2)
+inline bool Machina::longanatura(std::size_t i, char c, char n1, char n2)
 {
     if ((c == 'a' || c == 'e' || c == 'o') && n1 == 's' && n2 == ' ')
         return true;
-    if (c == 'o' && n1 == ' ') {
-        // the o of modo stays open; read the verse's letters, not the marks
-        const std::size_t v = i - 2; // the same column, 0-based, in versusmagistri
-        return !(v >= 3 && versusmagistri.compare(v - 3, 4, "modo") == 0);
-    }
+    if (c == 'o' && n1 == ' ')
+        return !modo(i); // the o of modo stays open
     if (diphthongus(c) && diphthongus(n1)) {
         quantitates[i + 1] = '#'; // the second letter is silenced
         return true;
     }
     return false;
+}
+
+// Does the word end in modo at this o? Read the verse's letters, not the marks.
+bool Machina::modo(std::size_t i) const
+{
+    const std::size_t v = i - 2; // the same column, 0-based, in versusmagistri
+    return v >= 3 && versusmagistri.compare(v - 3, 4, "modo") == 0;
 }
 
 void Machina::metiresyllabas()

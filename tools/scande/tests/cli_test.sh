@@ -13,6 +13,12 @@ expect_eq "tsv of verse 1" "$("$scande" --tsv 1)" \
 expect_eq "a refused verse has an empty fourth field" "$("$scande" --tsv 94)" \
   "94${tab}0${tab}externiqu iterum thalami${tab}"
 
+# the whole book against the reviewed scansions: any change of the engine's output shows here
+here=$(dirname "$0")
+if cmp -s <("$scande" --tsv --all) "$here/scansiones.tsv"; then ok; else
+  fail "the engine's scansion of the book changed:"; diff <("$scande" --tsv --all) "$here/scansiones.tsv" | head -n 8
+fi
+
 all=$("$scande" --tsv --all)
 expect_eq "one line per corpus line" "$(printf '%s\n' "$all" | wc -l)" 902
 expect_eq "accepted lines" "$(printf '%s\n' "$all" | awk -F'\t' '$2==1' | wc -l)" 725
