@@ -8,23 +8,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 build=build/release-bench
+core=$(( $(nproc) - 1 ))   # one core of its own
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target bench_engine bench_click initium >/dev/null
 
 echo "== Engine: normalise and scan all 902 corpus lines, one core"
-taskset -c 0 "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
+taskset -c "$core" "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
 
 export PULSE_SERVER=unix:/nonexistent   # no sound needed for these figures
 echo "== A marking click: release to both grids repainted (offscreen)"
-QT_QPA_PLATFORM=offscreen taskset -c 0 "$build/bench/bench_click" --benchmark_min_time=1 2>/dev/null | grep -E '^BM_'
+QT_QPA_PLATFORM=offscreen taskset -c "$core" "$build/bench/bench_click" --benchmark_min_time=1 2>/dev/null | grep -E '^BM_'
 
 echo "== Start-up to the first painted window, and peak memory (Xvfb, 15 runs each, medians)"
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  build=$1
+  build=$1 core=$2
   for i in $(seq 15); do
-    echo "scandor $(taskset -c 0 "$build/bench/initium" scandor 2>/dev/null)"
-    echo "nudum $(taskset -c 0 "$build/bench/initium" nudum 2>/dev/null)"
-  done' _ "$build" | awk '
+    echo "scandor $(taskset -c "$core" "$build/bench/initium" scandor 2>/dev/null)"
+    echo "nudum $(taskset -c "$core" "$build/bench/initium" nudum 2>/dev/null)"
+  done' _ "$build" "$core" | awk '
   { t[$1] = t[$1] " " $2; m[$1] = m[$1] " " $3 }
   function median(s,   a, n, i, j, x) {
     n = split(s, a, " ")

@@ -15,8 +15,8 @@ expect_eq "a refused verse has an empty fourth field" "$("$scande" --tsv 94)" \
 
 # the whole book against the reviewed scansions: any change of the engine's output shows here
 here=$(dirname "$0")
-if cmp -s <("$scande" --tsv --all) "$here/scansiones.tsv"; then ok; else
-  fail "the engine's scansion of the book changed:"; diff <("$scande" --tsv --all) "$here/scansiones.tsv" | head -n 8
+if cmp -s <("$scande" --tsv --all) "$here/scansiones.txt"; then ok; else
+  fail "the engine's scansion of the book changed:"; diff <("$scande" --tsv --all) "$here/scansiones.txt" | head -n 8
 fi
 
 all=$("$scande" --tsv --all)

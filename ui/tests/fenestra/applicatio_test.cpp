@@ -14,6 +14,7 @@
 
 #include "applicatio.h"
 #include "cancelli.h"
+#include "charta.h"
 #include "sonus.h"
 
 class ApplicatioTest : public QObject {
@@ -116,12 +117,8 @@ private slots:
     // Run by ctest beside the private CUPS of the printing tests.
     void helpPrintedOnTheRealPrinter()
     {
-        const QByteArray fixtura = qgetenv("CUPS_FIXTURE");
-        if (fixtura.isEmpty())
-            QSKIP("no CUPS fixture in this run");
-        if (QFile::exists(QString::fromLocal8Bit(fixtura) + QStringLiteral("/skip")))
-            QSKIP("the CUPS fixture could not start here");
-        const QDir exitus(QDir::homePath() + QStringLiteral("/PDF"));
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
         const QDateTime ante = QDateTime::currentDateTime().addSecs(-1);
         Applicatio a;
         monstra(a);
@@ -132,32 +129,14 @@ private slots:
         });
         a.auxilia.Imprimere->click();
         QVERIFY(a.auxilia.isVisible()); // the help window stays open
-        QString pdf;
-        QTRY_VERIFY_WITH_TIMEOUT(([&] {
-            for (const QFileInfo& f : exitus.entryInfoList({QStringLiteral("*auxilium*.pdf")}, QDir::Files))
-                if (f.lastModified() >= ante && f.size() > 0)
-                    pdf = f.absoluteFilePath();
-            return !pdf.isEmpty();
-        }()), 20000);
-        const QString hic = QDir::currentPath() + QStringLiteral("/auxilium-cups.pdf");
-        QFile::remove(hic);
-        QVERIFY(QFile::rename(pdf, hic));
+        const QString pdf = charta::exspecta(QStringLiteral("auxilium"), ante, QStringLiteral("auxilium-cups"));
+        QVERIFY2(!pdf.isEmpty(), "no printout landed");
         QProcess pdfinfo;
-        pdfinfo.start(QStringLiteral("pdfinfo"), {hic});
+        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(pdfinfo.waitForFinished(30000));
         const QString info = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
         QVERIFY2(info.contains(QStringLiteral("Tibi auxilium venio !")), qPrintable(info));
-        QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
-                                                     QStringLiteral("-singlefile"), hic, QStringLiteral("auxilium-cups")});
-        QVERIFY(pdftoppm.waitForFinished(30000));
-        const QImage pagina(QStringLiteral("auxilium-cups.png"));
-        QVERIFY(!pagina.isNull());
-        int atramentum = 0;
-        for (int y = 0; y < pagina.height(); ++y)
-            for (int x = 0; x < pagina.width(); ++x)
-                atramentum += qGray(pagina.pixel(x, y)) < 128 ? 1 : 0;
-        QVERIFY2(atramentum > 500, "the printed page is blank");
+        QVERIFY2(charta::atramentum(pdf, QStringLiteral("auxilium-cups")) > 500, "the printed page is blank");
     }
 
     void clockSwitchedOffAppliesToTheNextExercise()

@@ -17,6 +17,7 @@
 
 #include "Metrum1.h"
 #include "cancelli.h"
+#include "charta.h"
 #include "corpus.h"
 #include "sonus.h"
 
@@ -308,12 +309,8 @@ private slots:
     // Run by ctest beside a private CUPS whose default queue writes PDF files.
     void vestigiaOnTheRealPrinter()
     {
-        const QByteArray fixtura = qgetenv("CUPS_FIXTURE");
-        if (fixtura.isEmpty())
-            QSKIP("no CUPS fixture in this run");
-        if (QFile::exists(QString::fromLocal8Bit(fixtura) + QStringLiteral("/skip")))
-            QSKIP("the CUPS fixture could not start here");
-        const QDir exitus(QDir::homePath() + QStringLiteral("/PDF"));
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
         const QDateTime ante = QDateTime::currentDateTime().addSecs(-1);
         TScandor w;
         w.show();
@@ -327,28 +324,9 @@ private slots:
                 m->close(); // a message here would be a failure, seen below
         });
         w.partes().Imprimere->click();
-        QString pdf;
-        QTRY_VERIFY_WITH_TIMEOUT(([&] {
-            for (const QFileInfo& f : exitus.entryInfoList({QStringLiteral("*Vestigia*.pdf")}, QDir::Files))
-                if (f.lastModified() >= ante && f.size() > 0)
-                    pdf = f.absoluteFilePath();
-            return !pdf.isEmpty();
-        }()), 20000);
-        // keep the printout with the build, and look at its page
-        const QString hic = QDir::currentPath() + QStringLiteral("/vestigia-cups.pdf");
-        QFile::remove(hic);
-        QVERIFY(QFile::rename(pdf, hic));
-        QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
-                                                     QStringLiteral("-singlefile"), hic, QStringLiteral("vestigia-cups")});
-        QVERIFY(pdftoppm.waitForFinished(30000));
-        const QImage pagina(QStringLiteral("vestigia-cups.png"));
-        QVERIFY(!pagina.isNull());
-        int atramentum = 0;
-        for (int y = 0; y < pagina.height(); ++y)
-            for (int x = 0; x < pagina.width(); ++x)
-                atramentum += qGray(pagina.pixel(x, y)) < 128 ? 1 : 0;
-        QVERIFY2(atramentum > 200, "the printed page is blank");
+        const QString pdf = charta::exspecta(QStringLiteral("Vestigia"), ante, QStringLiteral("vestigia-cups"));
+        QVERIFY2(!pdf.isEmpty(), "no printout landed");
+        QVERIFY2(charta::atramentum(pdf, QStringLiteral("vestigia-cups")) > 200, "the printed page is blank");
     }
 
     // Hundreds of exercises with random clicks: no crash, no leak, the lines stay sound.
