@@ -136,9 +136,13 @@ void TScandor::creapartes()
     auto instrumentum = [&](const char* titulus, const char* pictura, int sinistra) {
         auto* b = new QToolButton(p_.Icones);
         b->setText(QString::fromLatin1(titulus));
-        // drawn from the SVG sources, for the screen's pixels per pixel
-        const int mensura = devicePixelRatio() > 1 ? 56 : 28;
-        b->setIcon(QIcon(QStringLiteral(":/picturae/instrumenta/%1-%2.png").arg(QLatin1String(pictura)).arg(mensura)));
+        // rendered from the SVG sources for one or two device pixels per pixel;
+        // any other scale draws the SVG itself, so the pictures stay crisp
+        const qreal dpr = devicePixelRatioF();
+        const QString nomen = QLatin1String(pictura);
+        b->setIcon(QIcon(dpr == 1.0 ? QStringLiteral(":/picturae/instrumenta/%1-28.png").arg(nomen)
+                : dpr == 2.0        ? QStringLiteral(":/picturae/instrumenta/%1-56.png").arg(nomen)
+                                    : QStringLiteral(":/picturae/%1.svg").arg(nomen)));
         b->setIconSize(QSize(28, 28));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);

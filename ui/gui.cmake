@@ -10,7 +10,8 @@ set(picturae_instrumentorum)
 foreach(nomen ${instrumenta})
   list(APPEND picturae_instrumentorum
     ${PROJECT_SOURCE_DIR}/resources/picturae/instrumenta/${nomen}-28.png
-    ${PROJECT_SOURCE_DIR}/resources/picturae/instrumenta/${nomen}-56.png)
+    ${PROJECT_SOURCE_DIR}/resources/picturae/instrumenta/${nomen}-56.png
+    ${PROJECT_SOURCE_DIR}/resources/picturae/${nomen}.svg)
 endforeach()
 qt_add_resources(fenestra picturae_fenestrae
   PREFIX /picturae
