@@ -4,13 +4,10 @@
 #include "dominus.h"
 #include "impressio.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <memory>
 
@@ -25,16 +22,9 @@ QString textusauxilii()
 } // namespace
 
 TAuxilia::TAuxilia(Dominus& d, QWidget* parent)
-    : QDialog(parent), dominus(d)
+    : Dialogus(QStringLiteral("Tibi auxilio venio !"), QSize(632, 428), parent), dominus(d)
 {
-    setWindowTitle(QStringLiteral("Tibi auxilio venio !"));
     setModal(false);
-    QFont f = QApplication::font();
-    f.setPixelSize(11);
-    setFont(f);
-    setFixedSize(632, 428);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
 
     usus = new QPlainTextEdit(this);
     usus->setGeometry(4, 12, 513, 401);
@@ -115,12 +105,3 @@ bool TAuxilia::imprime(QPrinter& typographus, QString* error) const
     return impressio::imprimetextum(typographus, textusauxilii(), litterae, QString::fromLatin1(titulusoperis), error);
 }
 
-// Escape does not close the window: "Claudere" and the close control do.
-void TAuxilia::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

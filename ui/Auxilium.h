@@ -3,17 +3,16 @@
 // countdown of the verse being marked stands still.
 #pragma once
 
-#include <QDialog>
+#include "dialogus.h"
 
 #include <cstdint>
 
 class Dominus;
-class QKeyEvent;
 class QPrinter;
 class QPlainTextEdit;
 class QPushButton;
 
-class TAuxilia : public QDialog {
+class TAuxilia : public Dialogus {
     Q_OBJECT
 public:
     TAuxilia(Dominus& dominus, QWidget* parent = nullptr);
@@ -40,8 +39,6 @@ public slots:
     void ClaudereClick();
     void ImprimereClick();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Dominus& dominus;

@@ -3,14 +3,11 @@
 #include "rotula.h"
 #include "dominus.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -21,15 +18,8 @@ constexpr int centumprimum = 0;
 } // namespace
 
 THorologium::THorologium(Dominus& d, QWidget* parent)
-    : QDialog(parent), dominus(d)
+    : Dialogus(QStringLiteral("Horologium"), QSize(362, 180), parent), dominus(d)
 {
-    setWindowTitle(QStringLiteral("Horologium"));
-    QFont f = QApplication::font();
-    f.setPixelSize(11);
-    setFont(f);
-    setFixedSize(362, 180);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
 
     Hora = new QGroupBox(QStringLiteral("Visne horologium ?"), this);
     Hora->setGeometry(12, 24, 161, 141);
@@ -137,12 +127,3 @@ void THorologium::reject()
     CancelloClick();
 }
 
-// No key closes the dialog by itself: the student chooses with the buttons.
-void THorologium::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -3,18 +3,17 @@
 // seconds and hundreds of seconds).
 #pragma once
 
-#include <QDialog>
+#include "dialogus.h"
 
 class Dominus;
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TRotula;
 
-class THorologium : public QDialog {
+class THorologium : public Dialogus {
     Q_OBJECT
 public:
     THorologium(Dominus& dominus, QWidget* parent = nullptr);
@@ -42,8 +41,6 @@ public slots:
     // The window's close control does what "Cancello" does.
     void reject() override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Dominus& dominus;

@@ -6,11 +6,9 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -44,13 +42,8 @@ void pinge(QWidget& w, QPalette::ColorRole role, const QColor& color)
 // --- TScandor2 ------------------------------------------------------------
 
 TScandor2::TScandor2(Dominus& d, QWidget* parent)
-    : QDialog(parent), dominus(d)
+    : Dialogus(QStringLiteral("Quis versus numerus ?"), QSize(427, 259), parent), dominus(d)
 {
-    setWindowTitle(QStringLiteral("Quis versus numerus ?"));
-    setFont(litterae(11, false));
-    setFixedSize(427, 259);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
 
     Peto = new QFrame(this);
     Peto->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -207,12 +200,3 @@ void TScandor2::adnihilum()
     Versus->clear();
 }
 
-// Escape does not close the dialog: only "Cancello" and the close control do.
-void TScandor2::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -4,7 +4,7 @@
 // the clock dialog shares with it.
 #pragma once
 
-#include <QDialog>
+#include "dialogus.h"
 
 #include "rotula.h"
 
@@ -12,13 +12,12 @@
 
 class Dominus;
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 
-class TScandor2 : public QDialog {
+class TScandor2 : public Dialogus {
     Q_OBJECT
 public:
     TScandor2(Dominus& dominus, QWidget* parent = nullptr);
@@ -58,8 +57,6 @@ public slots:
     // The window's close control does what "Cancello" does.
     void reject() override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void pulsatio(TRotula& rotula);

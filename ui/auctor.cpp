@@ -2,12 +2,9 @@
 
 #include "numerusromanus.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgWidget>
 
 namespace {
@@ -18,16 +15,9 @@ constexpr int annus = 2026;
 } // namespace
 
 TDe::TDe(QWidget* parent)
-    : QDialog(parent)
+    : Dialogus(QStringLiteral("De hoc ludo"), QSize(318, 205), parent)
 {
-    setWindowTitle(QStringLiteral("De hoc ludo"));
     setModal(false);
-    QFont f = QApplication::font();
-    f.setPixelSize(11);
-    setFont(f);
-    setFixedSize(318, 205);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -75,12 +65,3 @@ void TDe::Button1Click()
     hide();
 }
 
-// Escape does not close the box: "Salve" and the close control do.
-void TDe::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

@@ -2,15 +2,14 @@
 // which year, and whose voices speak its comments.
 #pragma once
 
-#include <QDialog>
+#include "dialogus.h"
 
 class QFrame;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSvgWidget;
 
-class TDe : public QDialog {
+class TDe : public Dialogus {
     Q_OBJECT
 public:
     explicit TDe(QWidget* parent = nullptr);
@@ -30,6 +29,4 @@ public:
 public slots:
     void Button1Click();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
