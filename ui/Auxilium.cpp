@@ -1,4 +1,5 @@
 #include "Auxilium.h"
+#include "typi.h"
 
 #include "auxilium_textus.h"
 #include "dominus.h"
@@ -28,10 +29,7 @@ TAuxilia::TAuxilia(Dominus& d, QWidget* parent)
 
     usus = new QPlainTextEdit(this);
     usus->setGeometry(4, 12, 513, 401);
-    QFont serif(QStringLiteral("Liberation Serif"));
-    serif.setPixelSize(16);
-    serif.setBold(true);
-    usus->setFont(serif);
+    usus->setFont(typi::serif(16));
     QPalette p = usus->palette();
     p.setColor(QPalette::Text, Qt::black);
     usus->setPalette(p);

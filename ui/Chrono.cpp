@@ -1,4 +1,5 @@
 #include "Chrono.h"
+#include "typi.h"
 
 #include "rotula.h"
 #include "dominus.h"
@@ -34,9 +35,7 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
     Quamdiu->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Quamdiu->setGeometry(184, 32, 157, 53);
 
-    QFont numeri(QStringLiteral("Liberation Serif"));
-    numeri.setPixelSize(16);
-    numeri.setBold(true);
+    const QFont numeri = typi::serif(16);
     const auto rotula = [&](int minimum, int maximum, int gradus, int x) {
         auto* r = new TRotula(minimum, maximum, gradus, Quamdiu);
         r->setFont(numeri);

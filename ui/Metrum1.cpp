@@ -1,4 +1,5 @@
 #include "Metrum1.h"
+#include "typi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,21 +34,12 @@ namespace {
 
 QString latine(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
-// The window's ordinary font, and the serif of the clock and the two buttons.
+// The window's ordinary font.
 QFont sansserif(int pixels, bool bold = false)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(pixels);
     f.setBold(bold);
-    return f;
-}
-
-QFont serif(int pixels, bool italic = false)
-{
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
-    f.setItalic(italic);
     return f;
 }
 
@@ -166,7 +158,7 @@ void TScandor::creapartes()
     p_.Chrono->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p_.Chrono->setLineWidth(2);
     p_.Chrono->setAlignment(Qt::AlignCenter);
-    p_.Chrono->setFont(serif(19));
+    p_.Chrono->setFont(typi::serif(19));
     p_.Chrono->setStyleSheet(QStringLiteral("color: #ff0000;"));
 
     p_.Numerus = new QLabel(area);
@@ -197,7 +189,7 @@ void TScandor::creapartes()
     auto globulus = [&](const char* titulus) {
         auto* b = new QPushButton(QString::fromLatin1(titulus), area);
         b->setGeometry(508, 308, 100, 32);
-        b->setFont(serif(16, true));
+        b->setFont(typi::serif(16, true));
         b->setStyleSheet(QStringLiteral("color: #000000;"));
         b->setEnabled(false);
         b->hide();

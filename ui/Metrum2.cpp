@@ -1,4 +1,5 @@
 #include "Metrum2.h"
+#include "typi.h"
 
 #include "corpus.h"
 #include "dominus.h"
@@ -18,15 +19,6 @@ QFont litterae(int pixels, bool bold)
     QFont f = QApplication::font();
     f.setPixelSize(pixels);
     f.setBold(bold);
-    return f;
-}
-
-// The face the verse is read in: a serif, bold, as on the printed page.
-QFont serif(int pixels)
-{
-    QFont f(QStringLiteral("Liberation Serif"));
-    f.setPixelSize(pixels);
-    f.setBold(true);
     return f;
 }
 
@@ -83,7 +75,7 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
 
     Versus = new QLineEdit(Peto);
     Versus->setGeometry(8, 116, 405, 25);
-    Versus->setFont(serif(15));
+    Versus->setFont(typi::serif(15));
     pinge(*Versus, QPalette::Text, Qt::blue);
 
     // Neither button answers Enter by itself: the student confirms by clicking.
@@ -102,7 +94,7 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     NonPossum->setFrameStyle(QFrame::Panel | QFrame::Raised);
     NonPossum->setAlignment(Qt::AlignCenter);
     NonPossum->setWordWrap(true);
-    NonPossum->setFont(serif(16));
+    NonPossum->setFont(typi::serif(16));
     pinge(*NonPossum, QPalette::WindowText, Qt::blue);
     NonPossum->hide();
 

@@ -1,4 +1,5 @@
 #include "auctor.h"
+#include "typi.h"
 
 #include "numerusromanus.h"
 
@@ -33,9 +34,7 @@ TDe::TDe(QWidget* parent)
         l->adjustSize();
         return l;
     };
-    QFont nomen(QStringLiteral("Liberation Serif"));
-    nomen.setPixelSize(16);
-    nomen.setBold(true);
+    const QFont nomen = typi::serif(16);
     QFont simplex = font();
     Label1 = titulus(QStringLiteral("Hoc composuit"), 20, simplex);
     Label2 = titulus(QStringLiteral("Societas Scandoris"), 40, nomen);

@@ -2,7 +2,7 @@
 # the About box. They reach the main window only through Dominus (dominus.h).
 add_library(dialogi STATIC
   dominus.h
-  dialogus.h dialogus.cpp
+  typi.h dialogus.h dialogus.cpp
   rotula.h rotula.cpp
   Metrum2.h Metrum2.cpp
   Chrono.h Chrono.cpp

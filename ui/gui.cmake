@@ -1,6 +1,6 @@
 # The trainer's main window and the program itself.
 qt_add_library(fenestra STATIC
-  cancelli.h cancelli.cpp
+  typi.h cancelli.h cancelli.cpp
   dominus.h
   Metrum1.h Metrum1.cpp)
 target_include_directories(fenestra PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
