@@ -3,10 +3,10 @@
 // the attempt.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "acta.h"
+#include "cave.h"
 #include "commentor.h"
 #include "corpus.h"
 #include "exercitium.h"
@@ -14,13 +14,6 @@
 #include "iudicium.h"
 #include "notae.h"
 
-namespace {
-void cave(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,22 +2,15 @@
 // line, and an accepted verse always comes out as a well-formed hexameter.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "cave.h"
 #include "litterae.h"
 #include "machina.h"
 #include "purgaversum.h"
 #include "transcriptio.h"
 
-namespace {
-void cave(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
