@@ -72,6 +72,13 @@ public:
     }
 };
 
+// Enables or disables menu items and buttons alike (both have the property).
+void potestas(std::initializer_list<QObject*> res, bool enabled)
+{
+    for (QObject* o : res)
+        o->setProperty("enabled", enabled);
+}
+
 constexpr int latitudoclientis = 632;
 constexpr int altitudoclientis = 407;
 
@@ -103,8 +110,7 @@ void TScandor::FormCreate()
     p_.Laboravi->hide();
     p_.Numerus->setEnabled(false);
     p_.Numerus->hide();
-    for (QObject* o : std::initializer_list<QObject*>{p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre})
-        o->setProperty("enabled", false);
+    potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre}, false);
 
     const int menum = menuBar()->sizeHint().height();
     setFixedSize(latitudoclientis, altitudoclientis + menum);
@@ -295,9 +301,9 @@ void TScandor::incipeexercitium()
         + QStringLiteral(" scandimus"));
     status_.incipe();
     p_.Status[0]->setText(latine(exercitatio::textusconatus(status_)));
-    for (QObject* o : std::initializer_list<QObject*>{p_.Versumeligere1, p_.Versumsortiri1, p_.Tempus1, p_.Eligere,
-             p_.Alea, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre})
-        o->setProperty("enabled", false);
+    potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Tempus1, p_.Eligere, p_.Alea, p_.Tempus, p_.Imprimere1,
+                 p_.Imprimere, p_.Videre1, p_.Videre},
+        false);
     p_.OmnesScansi->setEnabled(false);
     p_.OmnesScansi->hide();
     p_.Laboravi->setEnabled(true);
@@ -446,14 +452,10 @@ void TScandor::PergisneClick()
         c->setEnabled(false);
         c->hide();
     }
-    for (QObject* o : std::initializer_list<QObject*>{p_.Versumeligere1, p_.Versumsortiri1, p_.Tempus1, p_.Eligere,
-             p_.Alea})
-        o->setProperty("enabled", true);
+    potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Tempus1, p_.Eligere, p_.Alea}, true);
     p_.Tempus->setEnabled(status_.horologiumvolo);
-    if (!acta_.vacua()) {
-        for (QObject* o : std::initializer_list<QObject*>{p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre})
-            o->setProperty("enabled", true);
-    }
+    if (!acta_.vacua())
+        potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre}, true);
     status_.pergisne();
     p_.commentor->setInterval(status_.periodusmonendi);
 }
