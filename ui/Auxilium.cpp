@@ -39,15 +39,8 @@ TAuxilia::TAuxilia(Dominus& d, QWidget* parent)
     usus->setPlainText(textusauxilii());
     usus->setReadOnly(true);
 
-    const auto bulla = [this](const char* textus, int y) {
-        auto* b = new QPushButton(QString::fromLatin1(textus), this);
-        b->setGeometry(529, y, 95, 29);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        return b;
-    };
-    Claudere = bulla("Claudere", 40);
-    Imprimere = bulla("Imprimere", 84);
+    Claudere = bulla("Claudere", QRect(529, 40, 95, 29), this);
+    Imprimere = bulla("Imprimere", QRect(529, 84, 95, 29), this);
 
     setTabOrder(usus, Claudere);
     setTabOrder(Claudere, Imprimere);

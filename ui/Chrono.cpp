@@ -55,15 +55,8 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
     UpDown1->setValue(decemprimum);
     decem = UpDown1->editor();
 
-    const auto bulla = [this](const char* textus, int y) {
-        auto* b = new QPushButton(QString::fromLatin1(textus), this);
-        b->setGeometry(212, y, 97, 29);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        return b;
-    };
-    Consentio = bulla("Consentio", 104);
-    Cancello = bulla("Cancello", 140);
+    Consentio = bulla("Consentio", QRect(212, 104, 97, 29), this);
+    Cancello = bulla("Cancello", QRect(212, 140, 97, 29), this);
 
     connect(nolo, &QRadioButton::toggled, this, &THorologium::HoraClick);
     connect(UpDown1, &TRotula::pulsatus, this, &THorologium::UpDown1Click);

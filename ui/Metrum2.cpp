@@ -79,15 +79,8 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     pinge(*Versus, QPalette::Text, Qt::blue);
 
     // Neither button answers Enter by itself: the student confirms by clicking.
-    const auto bulla = [this](const char* textus, int y) {
-        auto* b = new QPushButton(QString::fromLatin1(textus), Peto);
-        b->setGeometry(328, y, 75, 25);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        return b;
-    };
-    Consentio = bulla("Consentio", 24);
-    Cancello = bulla("Cancello", 68);
+    Consentio = bulla("Consentio", QRect(328, 24, 75, 25), Peto);
+    Cancello = bulla("Cancello", QRect(328, 68, 75, 25), Peto);
 
     NonPossum = new QLabel(this);
     NonPossum->setGeometry(4, 172, 421, 77);

@@ -45,10 +45,7 @@ TDe::TDe(QWidget* parent)
     voces->move(8, 124);
     voces->adjustSize();
 
-    Button1 = new QPushButton(QStringLiteral("Salve"), this);
-    Button1->setGeometry(104, 168, 93, 29);
-    Button1->setAutoDefault(false);
-    Button1->setDefault(false);
+    Button1 = bulla("Salve", QRect(104, 168, 93, 29), this);
     connect(Button1, &QPushButton::clicked, this, &TDe::Button1Click);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 Dialogus::Dialogus(const QString& titulus, QSize clientis, QWidget* parent) : QDialog(parent)
@@ -13,6 +14,15 @@ Dialogus::Dialogus(const QString& titulus, QSize clientis, QWidget* parent) : QD
     setFixedSize(clientis);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+}
+
+QPushButton* Dialogus::bulla(const char* textus, QRect locus, QWidget* parent)
+{
+    auto* b = new QPushButton(QString::fromLatin1(textus), parent);
+    b->setGeometry(locus);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
 }
 
 void Dialogus::keyPressEvent(QKeyEvent* event)
