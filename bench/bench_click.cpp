@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A marking click on the student's grids, from the mouse release to both grids
 // repainted, through the real main window.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine throughput over the whole corpus, and the heap allocations a scan makes
 // once the working strings have grown.
 #include <benchmark/benchmark.h>

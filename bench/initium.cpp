@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted main window, for the trainer and for a bare
 // Qt main window built the same way: `initium scandor` or `initium nudum`.
 // Prints the microseconds from entering main to the end of the first paint,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the bytes of a file into a C++ source as an array, so that the program
 # carries its data and reads no file at run time.
 #   cmake -DINPUT=<file> -DOUTPUT=<file.cpp> -DSYMBOL=<name> -DNAMESPACE=<ns> -P embed.cmake

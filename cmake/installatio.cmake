@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts in place, and the Debian package that cpack builds.
 include(GNUInstallDirs)
 

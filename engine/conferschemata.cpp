@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage 4: fit the marks to the sixteen patterns of the first four feet.
 #include <bit>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse corpus, carried inside the program: one book of the epic, one
 // verse per line, followed by one empty line. Lines are single-byte text
 // (Latin-1) and are addressed by their 0-based index.

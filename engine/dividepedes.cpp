@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage 5: the bar at the end of each of the first five feet, and the caesura.
 #include "litterae.h"
 #include "machina.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter classes of the scansion engine.
 //
 // Membership is by exact byte: upper and lower case differ, and the letter h

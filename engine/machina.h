@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scansion engine: one normalised verse in, the system's own scansion out.
 //
 // The engine works on named fields, as a record that the exercise embeds:

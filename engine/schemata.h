@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sixteen patterns of the first four feet, and the foot formula of each.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stages 2 and 3: diphthongs, then one quantity mark for every syllable.
 #include "litterae.h"
 #include "machina.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between the single-byte text the engine reads (Latin-1) and the UTF-8 text
 // of terminals and of the windows.
 #pragma once

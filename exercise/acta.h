@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log of the attempts judged in this run, its view as rows of cells, and
 // the lines of its printout. Nothing is written to a file: the log lives as
 // long as the program runs, and is only ever appended to.

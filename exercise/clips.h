@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourteen recordings the program plays: twelve spoken comments on a
 // verdict, the chime at the end of time and the spoken refusal of a verse.
 #pragma once

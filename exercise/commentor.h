@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken comments on a verdict, one tick of their timer at a time: one
 // clip for nothing done, all right or all wrong; otherwise three clips, on
 // prosody, feet and caesura, four seconds apart.

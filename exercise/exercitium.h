@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the exercise: one record, owned by the main window for the
 // whole run, read and written by the dialogs and by the logic beside it.
 //

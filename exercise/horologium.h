@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the countdown: the seconds left as a Roman numeral, the chime
 // at the limit, and two seconds later the end of the exercise.
 #pragma once

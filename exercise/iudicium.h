@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging an attempt: prosody, foot division and caesura, each compared with
 // the engine's own scansion as sequences of letters and marks, never columns
 // (the student blanks elided letters, the engine removes them).

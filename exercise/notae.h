@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the student does with the mouse on the two rows of the exercise.
 //
 // Each operation takes a 1-based column p (0 for a release beside the cells)

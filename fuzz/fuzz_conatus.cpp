@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a verse and a run of mouse clicks: the student's lines keep
 // their invariants, the verdict has one flag of each group, and the log takes
 // the attempt.

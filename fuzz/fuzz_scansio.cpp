@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the normaliser and the engine: no crash, no read outside a
 // line, and an accepted verse always comes out as a well-formed hexameter.
 #include <algorithm>

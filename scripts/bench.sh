@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints every performance figure of the trainer, from a Release build:
 #   - engine throughput over the whole corpus (verses per second, one core)
 #   - a marking click, from release to repainted grids

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it on this machine, runs the installed
 # scande and the installed trainer (under Xvfb: its window must appear), then
 # removes the package again. Needs root (CI runs as root); otherwise it says it

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the two fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each
 # for the given number of seconds (default 60), starting from the corpus verses.
 #   scripts/fuzz.sh [seconds] [extra libFuzzer flags...]

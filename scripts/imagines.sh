@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the screenshots of the README (docs/imagines/) under Xvfb, with
 # the same fonts as on a desktop. Needs a configured build in build/test
 # (scripts/test.sh makes one).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon into the hicolor sizes a desktop looks for.
 # The PNGs are committed, so building never needs an SVG renderer; run this
 # again only after changing scandor.svg or scandor-parvum.svg.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: once in an ordinary build, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian
 # package, installs it, tries the installed programs and removes it.
@@ -15,6 +17,6 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -D
   -DSCANDOR_BENCHMARKS=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE nosanitize
+  ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 bash scripts/deb-test.sh

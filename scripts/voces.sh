@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the fourteen recordings the trainer plays: twelve short spoken comments
 # on a scanned verse, the spoken refusal of a verse the engine cannot scan, and
 # the chime at the end of the countdown. The WAVE files are committed, so that

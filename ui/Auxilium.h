@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window "Tibi auxilio venio !": how the mouse marks the student's
 // two rows, to read beside the exercise or to print. While it is open the
 // countdown of the verse being marked stands still.

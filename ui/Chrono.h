@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock dialog "Horologium": whether an exercise is timed, and how many
 // seconds the student has for one verse, set on two Roman spinners (tens of
 // seconds and hundreds of seconds).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's main window: the toolbar, the four scansion grids, the
 // announcement, "Laboravi" / "Vt pergas", the status bar, the log view and the
 // two timers. It owns the one exercise record of the run and the log.

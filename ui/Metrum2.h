@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse dialog "Quis versus numerus ?": the student builds the number of a
 // verse of the book on three spinners (hundreds, tens, units), sees the verse,
 // may touch it up, and asks for it to be scanned. Also the Roman spinner that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's five windows, created in their order: the main window, the
 // verse dialog, the clock dialog, the About box and the help window. Only the
 // main window is shown; the others wait until they are opened.

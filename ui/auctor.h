@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box "De hoc ludo": who made the trainer, for which school, in
 // which year, and whose voices speak its comments.
 #pragma once

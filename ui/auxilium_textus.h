@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the help window says about the mouse on the student's two rows, one
 // entry per line. Tabs and the blanks at the ends of three lines are part of
 // the text, on screen and on paper.

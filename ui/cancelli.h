@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-row grid of the scansion: one character of a line in each column,
 // drawn by hand so that every mark stands over its letter.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four secondary windows share: a caption, a fixed client area
 // centred on the screen, the window's small interface font, and no key that
 // acts by itself (Escape closes none of them and Enter presses no button:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialogs and the help window need of the main window: its one
 // exercise record, the start of an exercise, the sound, the clock.
 #pragma once

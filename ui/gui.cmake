@@ -1,10 +1,12 @@
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The trainer's main window and the program itself.
 qt_add_library(fenestra STATIC
   typi.h cancelli.h cancelli.cpp
   dominus.h
   Metrum1.h Metrum1.cpp)
 target_include_directories(fenestra PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise numeri sonus impressio)
+target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise sonus impressio)
 set(instrumenta electio alea visus vestigia tempus sonus auxilium exitus)
 set(picturae_instrumentorum)
 foreach(nomen ${instrumenta})
@@ -22,17 +24,12 @@ qt_add_resources(fenestra picturae_fenestrae
 # the SVG icon engine is a plugin: make sure it is there for QIcon
 target_link_libraries(fenestra PUBLIC Qt6::Svg)
 
-if(TARGET dialogi)
-  qt_add_executable(scandor main.cpp applicatio.h)
-  target_link_libraries(scandor PRIVATE fenestra dialogi)
-  install(TARGETS scandor RUNTIME DESTINATION bin)
-endif()
+qt_add_executable(scandor main.cpp applicatio.h)
+target_link_libraries(scandor PRIVATE fenestra dialogi)
+install(TARGETS scandor RUNTIME DESTINATION bin)
 
 if(BUILD_TESTING)
   add_subdirectory(tests/fenestra)
-endif()
-
-if(BUILD_TESTING AND TARGET scandor)
   # without a display the trainer says so and ends, instead of letting Qt abort
   add_test(NAME scandor_sine_fenestris
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing without a dialog: the log of the attempts ("Vestigia") and the help
 // text ("Imprimere") both go to the default printer through these functions.
 #pragma once

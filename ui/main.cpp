@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scandor: the trainer. It needs a display; without one it says so and ends.
 #include <QApplication>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spinners of the verse and clock dialogs, counting in Roman numerals.
 #pragma once
 

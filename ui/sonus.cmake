@@ -1,9 +1,11 @@
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sound: the spoken comments on a verdict, the refusal of a verse and the chime
 # at the end of time, all built into the program (resources/voces, made by
 # scripts/voces.sh), so the installed trainer reads no sound file from disk.
 add_library(sonus STATIC sonus.h sonus.cpp)
-target_include_directories(sonus PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/exercise)
-target_link_libraries(sonus PUBLIC Qt6::Core Qt6::Multimedia)
+target_include_directories(sonus PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(sonus PUBLIC exercise Qt6::Core Qt6::Multimedia)
 
 # One file per exercitatio::Clip, named by exercitatio::nomen(); the tests check
 # that every clip finds its recording.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's voice: plays the recorded comments, the refusal and the chime.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serif of the trainer's verse, clock, buttons and credits: bold, as on a
 // printed page ("Times New Roman" on the system the design comes from;
 // Liberation Serif is its metric twin).

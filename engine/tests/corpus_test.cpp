@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded corpus, and properties of the engine over every verse of it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stages 4 and 5 and the whole engine, on worked verses.
 #include <gtest/gtest.h>
 

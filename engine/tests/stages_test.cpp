@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first three stages of the engine, one rule at a time.
 #include <gtest/gtest.h>
 

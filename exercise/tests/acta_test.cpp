@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log of attempts, its view and its printout.
 #include <gtest/gtest.h>
 

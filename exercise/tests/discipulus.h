@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A diligent student for the tests: copies the engine's scansion of a verse
 // through the four marking operations, as a person would with the mouse.
 #pragma once

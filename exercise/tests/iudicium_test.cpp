@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Judging attempts against the engine's scansion of the first verse.
 #include <gtest/gtest.h>
 

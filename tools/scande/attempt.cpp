@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scande --attempt: a scripted attempt, judged as the trainer judges "Laboravi".
 #include <charconv>
 #include <iostream>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scande: prints the engine's scansion of verses of the corpus or of verses
 // typed in. See `scande --help`.
 #include <charconv>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the dialogs share: running a modal dialog from inside its
 // own event loop, and working its spinners as a student would.
 #pragma once

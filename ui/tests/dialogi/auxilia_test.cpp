@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window (its text, the countdown it pauses and resumes, its
 // printing without a printer) and the About box.
 

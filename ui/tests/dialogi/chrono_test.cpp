@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock dialog: the time a student has for a verse, set on the tens and
 // hundreds of seconds or typed in, and the clock switched off and on.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window for the tests: it owns a real exercise record and notes, in
 // order, what the secondary windows ask of it.
 #pragma once

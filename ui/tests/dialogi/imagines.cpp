@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the four secondary windows for the documentation, taken as the
 // student sees them: the verse dialog on verse CXXIII, the same dialog
 // refusing it, the clock dialog, the help window and the About box.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse dialog as the student meets it: the number built on the three
 // Roman spinners, the verse it shows, the scansion asked for, and the refusal.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five windows together: the dialogs acting on the real main window.
 #include <QApplication>
 #include <QDateTime>

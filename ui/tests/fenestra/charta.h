@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the printer tests share: finding the PDF that the CUPS-PDF queue
 // wrote for a job, keeping it with the build, and looking at its first page.
 #pragma once

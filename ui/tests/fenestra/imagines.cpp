@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the main window for the README: idle, a marked attempt and a
 // judged one. Run under a real X server (scripts/imagines.sh uses Xvfb):
 //   imagines_fenestrae <directory>

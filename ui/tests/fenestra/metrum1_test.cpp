@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window through its real widgets: whole exercises played with the mouse.
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private CUPS for the printing tests: its own configuration, spool and logs
 # under DIR, listening only on DIR/cups.sock (no network port), with the
 # cups-pdf queue "PDF" as its default printer. The machine's own CUPS, running

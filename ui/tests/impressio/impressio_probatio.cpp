@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printouts read back from paper. A QPrinter writing its own PDF gives the
 // exact text and where every glyph stands (poppler's pdftotext); the private
 // CUPS of cups-fixture.sh gives the whole road to a real queue.

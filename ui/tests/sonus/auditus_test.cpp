@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What actually comes out of the sound device. A private PulseAudio server with
 // a null sink (pulse-fixture.sh, started by ctest) stands in for the speakers;
 // parecord listens to the sink's monitor while Sonus plays, and sox measures

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Societas Scandoris
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private PulseAudio server with one null sink, for the tests that listen to
 # what the trainer plays: nobody's speakers, nobody's session, its own socket.
 #

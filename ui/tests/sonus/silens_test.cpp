@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine without sound: PULSE_SERVER names a socket where nothing listens
 // (set by ctest). QSoundEffect then loads, warns and claims to be playing for
 // ever; the trainer must go on as if it had spoken.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a RIFF WAVE image just far enough to check what the program plays.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program carries: every clip's recording, read from the embedded
 // resources (not from resources/voces on disk), in the one form QSoundEffect is
 // known to play here, short enough for its place, and padded against the
