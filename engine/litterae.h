@@ -25,6 +25,9 @@ enum Classis : std::uint8_t {
     Nota = 1u << 7,          // the quantity marks U _ ?
 };
 
+// The vowels that carry a quantity, and that the student may mark or elide.
+inline constexpr std::string_view vocales = "aeiouy";
+
 namespace detail {
 constexpr void signa(std::array<std::uint8_t, 256>& t, std::string_view litterae, std::uint8_t c)
 {
@@ -34,7 +37,7 @@ constexpr void signa(std::array<std::uint8_t, 256>& t, std::string_view litterae
 constexpr std::array<std::uint8_t, 256> facitabulam()
 {
     std::array<std::uint8_t, 256> t{};
-    signa(t, "aeiouy", VocalisOmnis);
+    signa(t, vocales, VocalisOmnis);
     signa(t, "aeo", VocalisPrima);
     signa(t, "AEOU", Diphthongus);
     signa(t, "bcdfgpt", Muta);
@@ -46,9 +49,6 @@ constexpr std::array<std::uint8_t, 256> facitabulam()
 }
 inline constexpr std::array<std::uint8_t, 256> tabula = facitabulam();
 } // namespace detail
-
-// The vowels that carry a quantity, and that the student may mark or elide.
-inline constexpr std::string_view vocales = "aeiouy";
 
 constexpr bool est(char c, Classis k) { return (detail::tabula[static_cast<unsigned char>(c)] & k) != 0; }
 constexpr bool vocalis(char c) { return est(c, VocalisOmnis); }

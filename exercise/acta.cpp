@@ -17,6 +17,15 @@ std::string maiuscula(std::string s)
     return s;
 }
 
+char litteraclassica(char c)
+{
+    if (c == 'j' || c == 'J')
+        return 'I';
+    if (c == 'u' || c == 'U')
+        return 'V';
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 std::string notaeinactis(const std::string& notaemagistri)
 {
     std::string m = notaemagistri;
@@ -83,7 +92,7 @@ std::vector<LineaImpressa> lineaeimprimendae(const Acta& acta)
         const Genus g = acta.genera()[i];
         const bool versus = g == Genus::versusdiscipuli || g == Genus::versusmagistri;
         if (versus)
-            std::replace(t.begin(), t.end(), 'J', 'I'), std::replace(t.begin(), t.end(), 'U', 'V');
+            std::transform(t.begin(), t.end(), t.begin(), litteraclassica);
         // the student's marks in blue, the engine's scansion in red, as on the screen
         const Color c = g == Genus::notaediscipuli ? Color::caeruleus
             : (g == Genus::notaemagistri || g == Genus::versusmagistri) ? Color::ruber

@@ -59,6 +59,9 @@ private:
 std::string summa(std::int32_t conatus);
 // a to z become A to Z; nothing else changes.
 std::string maiuscula(std::string s);
+// A letter as the Romans cut it in stone: a capital, with both i and j as I and
+// both u and v as V. Every other character stays as it is.
+char litteraclassica(char c);
 // The engine's mark line with its first "?" written as "U/-".
 std::string notaeinactis(const std::string& notaemagistri);
 

@@ -12,10 +12,6 @@
 
 namespace exercitatio {
 
-inline constexpr int periodusinitialis = 10;  // ms, the first exercise of a run
-inline constexpr int periodusposterior = 1;   // ms, after any "Vt pergas"
-inline constexpr int periodusinterclipia = 4000;
-
 struct Gradus {
     std::optional<Clip> clip; // what to play now
     int periodus;             // the timer's period from now on

@@ -17,6 +17,7 @@ bool Exercitium::elige(std::string_view textus)
 void Exercitium::incipe()
 {
     ++conatus;
+    condicio = Condicio::notans;
     versusservatus = versusdiscipuli;
     notaediscipuli.assign(versusdiscipuli.size(), ' ');
     pingenotasdiscipuli = true;
@@ -37,7 +38,14 @@ void Exercitium::pergisne()
     gradusmonendi = 0;
     lineaepedum = 0;
     // the comments of every later exercise start almost at once
-    periodusmonendi = 1;
+    periodusmonendi = periodusposterior;
+    condicio = Condicio::otiosa;
+}
+
+std::array<bool, numerusvexillorum> Exercitium::vexilla() const
+{
+    return {nihilactum, prosodianulla, prosodiabona, prosodiamala, omniaprava, scansionulla,
+        scansiobona, scansiomala, caesuranulla, caesurabona, caesuramala, omniarecta};
 }
 
 } // namespace exercitatio

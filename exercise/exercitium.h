@@ -3,11 +3,12 @@
 // The state of the exercise: one record, owned by the main window for the
 // whole run, read and written by the dialogs and by the logic beside it.
 //
-// An exercise is idle, marking or judged. Which one holds is not stored: it
-// follows from what the window shows. The record itself only knows the start
-// of an exercise and the way back to idle ("Vt pergas").
+// An exercise is idle, marking or judged: the record knows which, and moves
+// from one to the next at the start of an exercise, at its judging and at
+// "Vt pergas".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,25 @@
 #include "machina.h"
 
 namespace exercitatio {
+
+// The spoken comments' timer: the first comment of a run comes 10 ms after the
+// judging, every later one 1 ms after it, and the next ones 4 s apart.
+inline constexpr std::int32_t periodusinitialis = 10;
+inline constexpr std::int32_t periodusposterior = 1;
+inline constexpr std::int32_t periodusinterclipia = 4000;
+
+enum class Condicio : std::uint8_t {
+    otiosa,   // no exercise: a verse may be chosen
+    notans,   // the student is marking a verse
+    iudicata, // the attempt has been judged; "Vt pergas" leads back
+};
+
+// The twelve verdict flags, in the order the record declares them.
+inline constexpr int numerusvexillorum = 12;
+inline constexpr std::array<std::string_view, numerusvexillorum> nominavexillorum = {
+    "nihilactum",   "prosodianulla", "prosodiabona", "prosodiamala", "omniaprava",  "scansionulla",
+    "scansiobona",  "scansiomala",   "caesuranulla", "caesurabona",  "caesuramala", "omniarecta",
+};
 
 // The engine's lines and working fields come first (versusmagistri,
 // notaemagistri, quantitates, ...), then the student's side.
@@ -36,7 +56,7 @@ struct Exercitium : scansio::Machina {
 
     std::int32_t tempuselapsum = 0;    // seconds counted by the clock in this exercise
     std::int32_t gradusmonendi = 0;    // step of the spoken comments: 0 before, 3 after
-    std::int32_t periodusmonendi = 10; // ms until the next comment (10 in a run's first exercise)
+    std::int32_t periodusmonendi = periodusinitialis; // ms until the next comment
     std::int32_t spatiumtemporis = 90; // seconds allowed for one verse
 
     // Paint flags: the grid's next drawing draws the whole row, then clears its flag.
@@ -58,11 +78,16 @@ struct Exercitium : scansio::Machina {
     std::uint8_t lineaepedum = 0;   // foot bars the student has placed, at most six
     std::int32_t numerusversus = 0; // 0-based index of the verse in the corpus
 
+    Condicio condicio = Condicio::otiosa;
+
+    // The twelve verdict flags in the order of nominavexillorum.
+    std::array<bool, numerusvexillorum> vexilla() const;
+
     // Normalises a text into both verse lines and scans it; true when the
     // engine accepts the verse. A refused verse stays in both lines.
     bool elige(std::string_view textus);
 
-    // The state's part of the start of an exercise on an accepted verse.
+    // The state's part of the start of an exercise on an accepted verse: marking.
     void incipe();
 
     // "Vt pergas": back to idle. The lines, counters and settings stay.

@@ -167,44 +167,34 @@ std::string textuspedum(const Exercitium& e) { return "Pedes bene secreti : " + 
 std::string textuscaesurae(const Exercitium& e) { return "Caesura recte posita : " + numerusromanus(e.caesurarecteposita); }
 
 namespace {
-void revela(Exercitium& e)
-{
-    e.pingenotasmagistri = true;
-    e.pingeversummagistri = true;
-}
-} // namespace
 
-Consilium laboravi(Exercitium& e, Acta& acta)
+// Both ways of ending an exercise judge alike; they differ only for an attempt
+// with nothing marked, which "Laboravi" neither shows nor logs and the
+// clock's time-out does both.
+Consilium iudica(Exercitium& e, Acta& acta, bool tempusexactum)
 {
     Consilium c;
     iudicaconatum(e);
     iudicasummam(e);
+    e.condicio = Condicio::iudicata;
     c.commenta = e.sonusvolo;
     scribenumeros(e);
-    c.revela = !e.omniarecta && !e.nihilactum;
-    if (c.revela)
-        revela(e);
-    c.inscribe = !e.nihilactum;
+    c.revela = !e.omniarecta && (tempusexactum || !e.nihilactum);
+    if (c.revela) {
+        e.pingenotasmagistri = true;
+        e.pingeversummagistri = true;
+    }
+    c.inscribe = tempusexactum || !e.nihilactum;
     if (c.inscribe)
         acta.inscribeconatum(e);
     c.pergisne = !e.sonusvolo;
     return c;
 }
 
-Consilium tempusexactum(Exercitium& e, Acta& acta)
-{
-    Consilium c;
-    iudicaconatum(e);
-    iudicasummam(e);
-    c.commenta = e.sonusvolo;
-    scribenumeros(e);
-    c.revela = !e.omniarecta;
-    if (c.revela)
-        revela(e);
-    c.inscribe = true;
-    acta.inscribeconatum(e);
-    c.pergisne = !e.sonusvolo;
-    return c;
-}
+} // namespace
+
+Consilium laboravi(Exercitium& e, Acta& acta) { return iudica(e, acta, false); }
+
+Consilium tempusexactum(Exercitium& e, Acta& acta) { return iudica(e, acta, true); }
 
 } // namespace exercitatio

@@ -9,8 +9,7 @@ namespace exercitatio {
 namespace {
 
 using scansio::ad;
-
-bool vocalis(char c) { return c != '\0' && scansio::vocales.find(c) != std::string_view::npos; }
+using scansio::vocalis;
 
 // Writes a character at a 1-based position that holds one.
 void pone(std::string& s, long p, char c) { s[static_cast<std::size_t>(p - 1)] = c; }

@@ -7,7 +7,6 @@
 #include "dominus.h"
 #include "impressio.h"
 
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -32,9 +31,7 @@ TAuxilia::TAuxilia(Dominus& d, QWidget* parent)
     usus = new QPlainTextEdit(this);
     usus->setGeometry(4, 12, 513, 401);
     usus->setFont(typi::serif(16));
-    QPalette p = usus->palette();
-    p.setColor(QPalette::Text, Qt::black);
-    usus->setPalette(p);
+    typi::pinge(*usus, QPalette::Text, Qt::black);
     usus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Half an inch between tab stops, as the lines were set out.
     usus->setTabStopDistance(48);
@@ -82,11 +79,8 @@ void TAuxilia::ImprimereClick()
     if (!typographus)
         typographus = std::make_unique<QPrinter>();
     QString error;
-    if (!imprime(*typographus, &error)) {
-        QMessageBox nuntius(QMessageBox::Warning, QStringLiteral("Imprimere"), error, QMessageBox::NoButton, this);
-        nuntius.addButton(QStringLiteral("Intellego"), QMessageBox::AcceptRole);
-        nuntius.exec();
-    }
+    if (!imprime(*typographus, &error))
+        impressio::nuntiaerrorem(this, QStringLiteral("Imprimere"), error);
 }
 
 bool TAuxilia::imprime(QPrinter& typographus, QString* error) const

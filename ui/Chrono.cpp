@@ -42,9 +42,7 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
         auto* r = new TRotula(minimum, maximum, gradus, Quamdiu);
         r->setFont(numeri);
         r->pone(x, 12, 49, 27);
-        QPalette p = r->palette();
-        p.setColor(QPalette::Text, Qt::red);
-        r->setPalette(p);
+        typi::pinge(*r, QPalette::Text, Qt::red);
         return r;
     };
     // The hundreds go from nothing to one hundred and back: by clicking, a

@@ -1,23 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Metrum1.h"
-#include "typi.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
-#include <QStyledItemDelegate>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -25,54 +16,19 @@
 #include "commentor.h"
 #include "corpus.h"
 #include "horologium.h"
-#include "impressio.h"
 #include "iudicium.h"
 #include "notae.h"
 #include "numerusromanus.h"
-#include "sonus.h"
 #include "sortitio.h"
+#include "typi.h"
+#include "vestigia.h"
+#include "visus.h"
 
 namespace {
 
+using typi::sansserif;
+
 QString latine(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-
-// The window's ordinary font.
-QFont sansserif(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QColor colorlineae(exercitatio::Color c)
-{
-    switch (c) {
-    case exercitatio::Color::caeruleus: return QColor(0, 0, 255);
-    case exercitatio::Color::ruber: return QColor(255, 0, 0);
-    case exercitatio::Color::niger: break;
-    }
-    return QColor(0, 0, 0);
-}
-
-// The log view's cells are narrower than a wide letter: each character is
-// drawn centred in its cell without the item's margins, so an m stays an m.
-class Cella : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->save();
-        const QVariant fundus = index.data(Qt::BackgroundRole);
-        if (fundus.canConvert<QBrush>())
-            painter->fillRect(option.rect, fundus.value<QBrush>());
-        painter->setFont(option.font);
-        painter->setPen(Qt::black);
-        painter->setClipping(false);
-        painter->drawText(option.rect.adjusted(-4, 0, 4, 0), Qt::AlignCenter, index.data().toString());
-        painter->restore();
-    }
-};
 
 // Enables or disables menu items and buttons alike (both have the property).
 void potestas(std::initializer_list<QObject*> res, bool enabled)
@@ -86,17 +42,19 @@ constexpr int altitudoclientis = 407;
 
 } // namespace
 
-TScandor::TScandor(QWidget* parent) : QMainWindow(parent), sonus_(std::make_unique<Sonus>(this))
+TScandor::TScandor(QWidget* parent) : QMainWindow(parent)
 {
     FormCreate();
 }
 
-TScandor::~TScandor() = default;
+// The log view reads the log, which goes with the window's members before
+// the window's children: so the view goes first, by hand.
+TScandor::~TScandor() { delete p_.OmnesScansi; }
 
 void TScandor::FormCreate()
 {
-    // the engine's tables and the exercise record start with their values of a new run
-    status_ = exercitatio::Exercitium{};
+    // The engine's tables are constant data; the exercise record was made
+    // with the values of a new run.
     setWindowTitle(latine(std::string(scansio::corpus::titulus)));
     setWindowIcon(QIcon(QStringLiteral(":/picturae/hicolor/48x48/apps/la.scandor.Scandor.png")));
     setFont(sansserif(11));
@@ -178,19 +136,15 @@ void TScandor::creapartes()
     p_.Numerus->setAutoFillBackground(true);
     p_.Numerus->setStyleSheet(QStringLiteral("background: #ffffff; color: #0000ff;"));
 
-    auto cancelli = [&](Cancelli::Genus g, const std::string& linea, bool& pinge, int supra, int altitudo) {
-        auto* c = new Cancelli(g, linea, pinge, altitudo, area);
+    auto cancelli = [&](Cancelli::Genus g, int supra, int altitudo) {
+        auto* c = new Cancelli(g, altitudo, area);
         c->setGeometry(11, supra, exercitatio::latitudocancellorum, 30);
         return c;
     };
-    p_.scansiodiscipuli = cancelli(Cancelli::Genus::notaediscipuli, status_.notaediscipuli,
-        status_.pingenotasdiscipuli, 133, exercitatio::altitudonotarum);
-    p_.hexamdiscipuli = cancelli(Cancelli::Genus::versusdiscipuli, status_.versusdiscipuli,
-        status_.pingeversumdiscipuli, 161, exercitatio::altitudoversus);
-    p_.scansiomagistri = cancelli(Cancelli::Genus::notaemagistri, status_.notaemagistri,
-        status_.pingenotasmagistri, 217, 24);
-    p_.hexammagistri = cancelli(Cancelli::Genus::versusmagistri, status_.versusmagistri,
-        status_.pingeversummagistri, 241, 24);
+    p_.scansiodiscipuli = cancelli(Cancelli::Genus::notaediscipuli, 133, exercitatio::altitudonotarum);
+    p_.hexamdiscipuli = cancelli(Cancelli::Genus::versusdiscipuli, 161, exercitatio::altitudoversus);
+    p_.scansiomagistri = cancelli(Cancelli::Genus::notaemagistri, 217, 24);
+    p_.hexammagistri = cancelli(Cancelli::Genus::versusmagistri, 241, 24);
     connect(p_.scansiodiscipuli, &Cancelli::remissio, this, &TScandor::scansiodiscipuliMouseUp);
     connect(p_.hexamdiscipuli, &Cancelli::remissio, this, &TScandor::hexamdiscipuliMouseUp);
 
@@ -224,20 +178,8 @@ void TScandor::creapartes()
     }
     ordo->addStretch();
 
-    p_.OmnesScansi = new QTableWidget(1, 2, area);
+    p_.OmnesScansi = new Visus(acta_, area);
     p_.OmnesScansi->setGeometry(4, 68, 625, 305);
-    p_.OmnesScansi->horizontalHeader()->hide();
-    p_.OmnesScansi->verticalHeader()->hide();
-    p_.OmnesScansi->setShowGrid(false);
-    p_.OmnesScansi->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    p_.OmnesScansi->setSelectionMode(QAbstractItemView::NoSelection);
-    p_.OmnesScansi->setFocusPolicy(Qt::NoFocus);
-    p_.OmnesScansi->verticalHeader()->setDefaultSectionSize(16);
-    p_.OmnesScansi->verticalHeader()->setMinimumSectionSize(1);
-    p_.OmnesScansi->horizontalHeader()->setMinimumSectionSize(1);
-    p_.OmnesScansi->horizontalHeader()->setDefaultSectionSize(5);
-    p_.OmnesScansi->setFont(sansserif(12, true));
-    p_.OmnesScansi->setItemDelegate(new Cella(p_.OmnesScansi));
     p_.OmnesScansi->hide();
 
     p_.Clepsydra = new QTimer(this);
@@ -319,8 +261,8 @@ void TScandor::incipeexercitium()
         c->setEnabled(true);
         c->show();
     }
-    p_.scansiodiscipuli->repaint();
-    p_.hexamdiscipuli->repaint();
+    p_.scansiodiscipuli->pinge(status_.notaediscipuli, status_.pingenotasdiscipuli);
+    p_.hexamdiscipuli->pinge(status_.versusdiscipuli, status_.pingeversumdiscipuli);
     if (status_.horologiumvolo)
         p_.Clepsydra->start();
     else
@@ -346,9 +288,9 @@ void TScandor::laycancellos()
     p_.hexamdiscipuli->ponecolumnas(static_cast<int>(status_.versusdiscipuli.size()));
     p_.scansiodiscipuli->ponecolumnas(static_cast<int>(status_.notaediscipuli.size()));
     status_.pingenotasdiscipuli = true;
-    p_.scansiodiscipuli->repaint();
+    p_.scansiodiscipuli->pinge(status_.notaediscipuli, status_.pingenotasdiscipuli);
     status_.pingeversumdiscipuli = true;
-    p_.hexamdiscipuli->repaint();
+    p_.hexamdiscipuli->pinge(status_.versusdiscipuli, status_.pingeversumdiscipuli);
 }
 
 void TScandor::scansiodiscipuliMouseUp(Qt::MouseButton button, QPoint locus)
@@ -402,7 +344,7 @@ void TScandor::iudicatum(const exercitatio::Consilium& c)
     if (c.revela)
         revelamagistrum();
     if (c.inscribe)
-        adscribeordines();
+        p_.OmnesScansi->adscribe();
     if (c.pergisne) {
         p_.Pergisne->setEnabled(true);
         p_.Pergisne->show();
@@ -423,10 +365,8 @@ void TScandor::revelamagistrum()
         c->show();
         c->ponecolumnas(n);
     }
-    status_.pingenotasmagistri = true;
-    status_.pingeversummagistri = true;
-    p_.scansiomagistri->repaint();
-    p_.hexammagistri->repaint();
+    p_.scansiomagistri->pinge(status_.notaemagistri, status_.pingenotasmagistri);
+    p_.hexammagistri->pinge(status_.versusmagistri, status_.pingeversummagistri);
 }
 
 void TScandor::commentorTimer()
@@ -464,31 +404,6 @@ void TScandor::PergisneClick()
 
 // ---- the log
 
-void TScandor::adscribeordines()
-{
-    const auto& o = acta_.ordines();
-    QTableWidget* t = p_.OmnesScansi;
-    if (t->columnCount() != o.columnae) {
-        t->setColumnCount(o.columnae);
-        for (int c = 0; c < o.columnae; ++c)
-            t->setColumnWidth(c, o.latitudocolumnae);
-    }
-    t->setRowCount(static_cast<int>(o.cellae.size()));
-    const QBrush fixa = palette().button();
-    for (int r = ordinesscripti_; r < static_cast<int>(o.cellae.size()); ++r) {
-        const std::string& ordo = o.cellae[static_cast<std::size_t>(r)];
-        for (int c = 0; c < static_cast<int>(ordo.size()); ++c) {
-            auto* item = new QTableWidgetItem(QString(QChar::fromLatin1(ordo[static_cast<std::size_t>(c)])));
-            item->setForeground(Qt::black);
-            if (c == 0)
-                item->setBackground(fixa); // the fixed column of "*" and "#"
-            t->setItem(r, c, item);
-        }
-    }
-    // the last row stays empty for the next entry
-    ordinesscripti_ = static_cast<int>(o.cellae.size()) - 1;
-}
-
 void TScandor::Videre1Click()
 {
     if (acta_.vacua())
@@ -499,22 +414,7 @@ void TScandor::Videre1Click()
     p_.OmnesScansi->repaint();
 }
 
-void TScandor::Imprimere1Click()
-{
-    if (acta_.vacua())
-        return;
-    acta_.adscribesummam(status_.conatus);
-    QList<impressio::Linea> lineae;
-    for (const auto& l : exercitatio::lineaeimprimendae(acta_))
-        lineae.push_back({QByteArray(l.textus.data(), static_cast<qsizetype>(l.textus.size())), colorlineae(l.color)});
-    QString error;
-    const auto typographus = impressio::typographus(QStringLiteral("Vestigia"));
-    const bool factum = typographus ? impressio::imprimevestigia(*typographus, lineae, &error)
-                                    : (error = QStringLiteral("Nullum typographum invenio : vestigia imprimere non possum."),
-                                          false);
-    if (!factum)
-        QMessageBox::warning(this, QStringLiteral("Vestigia"), error);
-}
+void TScandor::Imprimere1Click() { imprimevestigia(acta_, status_.conatus, this); }
 
 // ---- settings, help, the end
 
@@ -548,7 +448,7 @@ void TScandor::Exire1Click() { close(); }
 
 // ---- what the dialogs use
 
-void TScandor::sona(exercitatio::Clip clip) { sonus_->sona(clip); }
+void TScandor::sona(exercitatio::Clip clip) { sonus_.sona(clip); }
 
 void TScandor::ponehorologium(bool volo)
 {
@@ -566,7 +466,7 @@ void TScandor::clepsydra(bool activa)
         p_.Clepsydra->stop();
 }
 
-bool TScandor::notans() const { return !p_.Laboravi->isHidden(); }
+bool TScandor::notans() const { return status_.condicio == exercitatio::Condicio::notans; }
 
 void TScandor::anteponere()
 {

@@ -9,22 +9,21 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 #include "acta.h"
 #include "dominus.h"
 #include "exercitium.h"
 #include "iudicium.h"
+#include "sonus.h"
 
 class Cancelli;
 class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QTimer;
 class QToolButton;
-class Sonus;
+class Visus;
 
 class TScandor : public QMainWindow, public Dominus {
     Q_OBJECT
@@ -50,10 +49,9 @@ public:
     void clepsydra(bool activa) override;
     bool notans() const override;
     void anteponere() override;
-    QWidget* fenestra() override { return this; }
 
     const exercitatio::Acta& acta() const { return acta_; }
-    Sonus& sonus() { return *sonus_; }
+    Sonus& sonus() { return sonus_; }
 
     // The handlers, by the names of their commands.
     void Versumeligere1Click();
@@ -81,7 +79,7 @@ public:
         Cancelli *scansiodiscipuli, *hexamdiscipuli, *scansiomagistri, *hexammagistri;
         QPushButton *Laboravi, *Pergisne;
         std::array<QLabel*, 4> Status;
-        QTableWidget* OmnesScansi;
+        Visus* OmnesScansi;
         QAction *Versumeligere1, *Versumsortiri1, *Exire1, *Tempus1, *Sonus1, *Videre1, *Imprimere1,
             *Murisusus1, *De1;
         QTimer *Clepsydra, *commentor;
@@ -95,14 +93,12 @@ private:
     void iudicatum(const exercitatio::Consilium& c);
     void revelamagistrum();
     void scribenumeros();
-    void adscribeordines();
     void remissio(Cancelli* cancelli, Qt::MouseButton button, QPoint locus, bool superior);
     void laycancellos();
 
     exercitatio::Exercitium status_;
     exercitatio::Acta acta_;
-    std::unique_ptr<Sonus> sonus_;
+    Sonus sonus_;
     Fenestrae fenestrae_;
     Partes p_{};
-    int ordinesscripti_ = 0;
 };

@@ -7,7 +7,6 @@
 #include "dominus.h"
 #include "transcriptio.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,21 +14,8 @@
 
 namespace {
 
-// The interface face of the window at a given height in pixels.
-QFont litterae(int pixels, bool bold)
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-void pinge(QWidget& w, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette p = w.palette();
-    p.setColor(role, color);
-    w.setPalette(p);
-}
+using typi::pinge;
+using typi::sansserif;
 
 } // namespace
 
@@ -50,7 +36,7 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     // Each spinner with its display: the edit and the arrows of one control.
     const auto rotula = [this](int maximum, int gradus, int x) {
         auto* r = new TRotula(0, maximum, gradus, Peto);
-        r->setFont(litterae(13, true));
+        r->setFont(sansserif(13, true));
         r->pone(x, 53, 50, 24);
         pinge(*r, QPalette::Text, Qt::red);
         r->editor()->setReadOnly(true);
@@ -65,7 +51,7 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
 
     const auto titulus = [this](const char* textus, int x) {
         auto* l = new QLabel(QString::fromLatin1(textus), Peto);
-        l->setFont(litterae(13, true));
+        l->setFont(sansserif(13, true));
         pinge(*l, QPalette::WindowText, Qt::black);
         l->move(x, 84);
         l->adjustSize();

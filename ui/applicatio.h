@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's five windows, created in their order: the main window, the
 // verse dialog, the clock dialog, the About box and the help window. Only the
-// main window is shown; the others wait until they are opened.
+// main window is shown; the others wait until they are opened. The main window
+// owns the other four, as their parent, and takes them with it when it goes.
 #pragma once
 
 #include "Auxilium.h"
@@ -13,10 +14,10 @@
 
 struct Applicatio {
     TScandor scandor;
-    TScandor2 scandor2{scandor, &scandor};
-    THorologium horologium{scandor, &scandor};
-    TDe de{&scandor};
-    TAuxilia auxilia{scandor, &scandor};
+    TScandor2& scandor2 = *new TScandor2(scandor, &scandor);
+    THorologium& horologium = *new THorologium(scandor, &scandor);
+    TDe& de = *new TDe(&scandor);
+    TAuxilia& auxilia = *new TAuxilia(scandor, &scandor);
 
     Applicatio()
     {

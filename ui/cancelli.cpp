@@ -5,37 +5,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "acta.h"
+#include "typi.h"
+
 namespace {
 
 constexpr QColor flavus(255, 255, 0);
 constexpr QColor caeruleus(0, 0, 255);
 constexpr QColor ruber(255, 0, 0);
 
-// The window system's bold interface font: a bold sans of 11 points.
-QFont litterae()
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSize(11);
-    f.setBold(true);
-    return f;
-}
-
 // Letters as classical capitals: both i and j are I, both u and v are V.
-QChar maiuscula(char c)
-{
-    if (c == 'j')
-        return QLatin1Char('I');
-    if (c == 'u')
-        return QLatin1Char('V');
-    if (c >= 'a' && c <= 'z')
-        return QLatin1Char(static_cast<char>(c - 'a' + 'A'));
-    return QChar::fromLatin1(c);
-}
+QChar maiuscula(char c) { return QChar::fromLatin1(exercitatio::litteraclassica(c)); }
 
 } // namespace
 
-Cancelli::Cancelli(Genus genus, const std::string& linea, bool& pinge, int altitudoordinis, QWidget* parent)
-    : QWidget(parent), genus_(genus), linea_(linea), pinge_(pinge), altitudoordinis_(altitudoordinis)
+Cancelli::Cancelli(Genus genus, int altitudoordinis, QWidget* parent)
+    : QWidget(parent), genus_(genus), altitudoordinis_(altitudoordinis)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (genus == Genus::notaediscipuli || genus == Genus::versusdiscipuli)
@@ -61,7 +46,7 @@ void Cancelli::pingeordinem()
     }
     ordo_.fill(flavus);
     QPainter p(&ordo_);
-    p.setFont(litterae());
+    p.setFont(typi::systema());
     p.setBackgroundMode(Qt::OpaqueMode); // each glyph's box is filled with yellow
     p.setBackground(flavus);
     // letters keep the ordinary text colour also once the grid is disabled
@@ -100,12 +85,18 @@ void Cancelli::pingeordinem()
     ++picturae_;
 }
 
+void Cancelli::pinge(const std::string& linea, bool& pingenda)
+{
+    if (pingenda) {
+        linea_ = linea;
+        pingeordinem();
+        pingenda = false;
+    }
+    repaint();
+}
+
 void Cancelli::paintEvent(QPaintEvent*)
 {
-    if (pinge_) {
-        pingeordinem();
-        pinge_ = false;
-    }
     QPainter p(this);
     if (ordo_.isNull())
         p.fillRect(rect(), flavus);

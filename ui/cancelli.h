@@ -4,9 +4,9 @@
 // drawn by hand so that every mark stands over its letter.
 //
 // Columns are (width div n) pixels wide from the left edge. A grid draws its
-// row only when its paint flag is set, and clears the flag when it has drawn;
-// the row it drew is kept, so a repaint the window system asks for on its own
-// shows it again without drawing anything new.
+// row only when the row's paint flag is set, and clears the flag when it has
+// drawn; the row it drew is kept, so a repaint the window system asks for on
+// its own shows it again without drawing anything new.
 #pragma once
 
 #include <QImage>
@@ -24,10 +24,15 @@ public:
         versusmagistri,  // the engine's verse
     };
 
-    Cancelli(Genus genus, const std::string& linea, bool& pinge, int altitudoordinis, QWidget* parent);
+    Cancelli(Genus genus, int altitudoordinis, QWidget* parent);
 
     // n columns of (width div n) pixels.
     void ponecolumnas(int n);
+    // Shows the row at once: drawn anew from the line when its paint flag is
+    // set (the flag is then cleared), as it was drawn last otherwise.
+    void pinge(const std::string& linea, bool& pingenda);
+    // The line the row was last drawn from.
+    const std::string& linea() const { return linea_; }
     int columnae() const { return columnae_; }
     int latitudocolumnae() const { return latitudocolumnae_; }
     int altitudoordinis() const { return altitudoordinis_; }
@@ -46,8 +51,7 @@ private:
     void pingeordinem();
 
     Genus genus_;
-    const std::string& linea_;
-    bool& pinge_;
+    std::string linea_;
     int altitudoordinis_;
     int columnae_ = 5;
     int latitudocolumnae_ = 64;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogus.h"
+#include "typi.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -10,9 +10,7 @@
 Dialogus::Dialogus(const QString& titulus, QSize clientis, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(titulus);
-    QFont f = QApplication::font();
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(typi::sansserif(11));
     setFixedSize(clientis);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());

@@ -7,8 +7,6 @@
 #include "clips.h"
 #include "exercitium.h"
 
-class QWidget;
-
 class Dominus {
 public:
     virtual ~Dominus() = default;
@@ -30,6 +28,4 @@ public:
     virtual bool notans() const = 0;
     // Brings the main window to the front and repaints it.
     virtual void anteponere() = 0;
-    // The main window, as parent of the dialogs.
-    virtual QWidget* fenestra() = 0;
 };

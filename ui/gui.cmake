@@ -4,6 +4,8 @@
 qt_add_library(fenestra STATIC
   typi.h cancelli.h cancelli.cpp
   dominus.h
+  visus.h visus.cpp
+  vestigia.h vestigia.cpp
   Metrum1.h Metrum1.cpp)
 target_include_directories(fenestra PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise sonus impressio)

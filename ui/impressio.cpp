@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -201,6 +202,13 @@ bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font, 
     if (!finis(painter, printer))
         return erra(error, opusrecusatum(quid));
     return true;
+}
+
+void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error)
+{
+    QMessageBox nuntius(QMessageBox::Warning, titulus, error, QMessageBox::NoButton, parent);
+    nuntius.addButton(QStringLiteral("Intellego"), QMessageBox::AcceptRole);
+    nuntius.exec();
 }
 
 std::unique_ptr<QPrinter> typographus(const QString& titulus)

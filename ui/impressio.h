@@ -13,6 +13,7 @@
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 namespace impressio {
 
@@ -46,6 +47,10 @@ bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font,
 // The current default printer in high resolution, its job named titulus;
 // nothing when there is no printer.
 std::unique_ptr<QPrinter> typographus(const QString& titulus);
+
+// Tells the student, in a message box over `parent` whose one button is Latin,
+// why something could not be printed.
+void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error);
 
 // The colour a line takes on white paper: the screen's pale colours (yellow,
 // light green, cyan) are darkened until they read, keeping their hue; an

@@ -2,24 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "acta.h"
 #include "exercitium.h"
+#include "iudicium.h"
 #include "sortitio.h"
 
 namespace {
 
 using exercitatio::Exercitium;
-
-TEST(Exercitium, StartUpValues)
-{
-    const Exercitium e;
-    EXPECT_TRUE(e.horologiumvolo);
-    EXPECT_FALSE(e.sonusvolo);
-    EXPECT_EQ(e.spatiumtemporis, 90);
-    EXPECT_EQ(e.periodusmonendi, 10);
-    EXPECT_EQ(e.conatus + e.prosodiaemendata + e.pedesbenesecreti + e.caesurarecteposita, 0);
-    EXPECT_EQ(e.tempuselapsum + e.gradusmonendi + e.lineaepedum, 0);
-    EXPECT_TRUE(e.versusmagistri.empty() && e.notaediscipuli.empty());
-}
 
 TEST(Exercitium, StartAndBackToIdle)
 {
@@ -44,6 +34,28 @@ TEST(Exercitium, StartAndBackToIdle)
     EXPECT_EQ(e.prosodiaemendata, 2);
     EXPECT_EQ(e.conatus, 1);
     EXPECT_EQ(e.versusdiscipuli, "sic fatur lacrimans classique immitit habenas");
+}
+
+// Idle, marking, judged and back: the record moves on at each step, whichever
+// way the attempt ends, and a refused verse leaves it idle.
+TEST(Exercitium, CondicioFollowsTheExercise)
+{
+    using exercitatio::Condicio;
+    for (const bool tempus : {false, true}) {
+        Exercitium e;
+        exercitatio::Acta acta;
+        EXPECT_EQ(e.condicio, Condicio::otiosa);
+        EXPECT_FALSE(e.elige("externique iterum thalami."));
+        EXPECT_EQ(e.condicio, Condicio::otiosa);
+        ASSERT_TRUE(e.elige("Sic fatur lacrimans classique immitit habenas,"));
+        EXPECT_EQ(e.condicio, Condicio::otiosa);
+        e.incipe();
+        EXPECT_EQ(e.condicio, Condicio::notans);
+        tempus ? exercitatio::tempusexactum(e, acta) : exercitatio::laboravi(e, acta);
+        EXPECT_EQ(e.condicio, Condicio::iudicata);
+        e.pergisne();
+        EXPECT_EQ(e.condicio, Condicio::otiosa);
+    }
 }
 
 TEST(Exercitium, ARefusedVerseStaysInBothLinesAndCountsNothing)

@@ -31,11 +31,8 @@ Exercitium iudicatum(std::string versus, std::string notae)
 
 std::string verdictum(const Exercitium& e)
 {
-    const bool f[] = {e.nihilactum, e.prosodianulla, e.prosodiabona, e.prosodiamala, e.omniaprava,
-        e.scansionulla, e.scansiobona, e.scansiomala, e.caesuranulla, e.caesurabona, e.caesuramala,
-        e.omniarecta};
     std::string s;
-    for (bool b : f)
+    for (bool b : e.vexilla())
         s += b ? '1' : '0';
     return s;
 }

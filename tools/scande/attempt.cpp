@@ -67,13 +67,10 @@ int attempt(const std::string& versus, int numerusversus, const std::string& ops
     }
     exercitatio::Acta acta;
     exercitatio::laboravi(e, acta);
-    const bool flags[] = {e.nihilactum, e.prosodianulla, e.prosodiabona, e.prosodiamala, e.omniaprava,
-        e.scansionulla, e.scansiobona, e.scansiomala, e.caesuranulla, e.caesurabona, e.caesuramala,
-        e.omniarecta};
     std::cout << "notaediscipuli\t" << e.notaediscipuli << "\nversusdiscipuli\t" << e.versusdiscipuli
               << "\nversusservatus\t" << e.versusservatus << "\nlineaepedum\t" << int{e.lineaepedum}
               << "\nflags\t";
-    for (bool f : flags)
+    for (bool f : e.vexilla())
         std::cout << (f ? '1' : '0');
     std::cout << '\n';
     for (const auto& l : acta.versusscansi())

@@ -47,12 +47,6 @@ public:
     }
     bool notans() const override { return notatio; }
     void anteponere() override { acta << QStringLiteral("anteponere"); }
-    QWidget* fenestra() override
-    {
-        if (!principalis)
-            principalis = std::make_unique<QWidget>();
-        return principalis.get();
-    }
 
     // "Laboravi": the attempt is judged and the countdown stops.
     void iudica()
@@ -62,5 +56,4 @@ public:
     }
 
 private:
-    std::unique_ptr<QWidget> principalis;
 };

@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,6 +21,7 @@
 #include "charta.h"
 #include "corpus.h"
 #include "sonus.h"
+#include "visus.h"
 
 namespace {
 
@@ -146,11 +146,13 @@ private slots:
         // the log view: each mark over its letter, "*" and "#" in the fixed column
         p.Videre->click();
         QVERIFY(p.OmnesScansi->isVisible());
-        QCOMPARE(p.OmnesScansi->rowCount(), 5);
-        QCOMPARE(p.OmnesScansi->item(1, 0)->text(), QStringLiteral("*"));
-        QCOMPARE(p.OmnesScansi->item(1, 1)->text(), QStringLiteral("s"));
-        QCOMPARE(p.OmnesScansi->item(3, 0)->text(), QStringLiteral("#"));
-        QCOMPARE(p.OmnesScansi->item(2, 1)->text(), QStringLiteral("|"));
+        const auto& o = p.OmnesScansi->ordines();
+        const auto cella = [&](int r, int c) { return o.index(r, c).data().toString(); };
+        QCOMPARE(o.rowCount(), 5);
+        QCOMPARE(cella(1, 0), QStringLiteral("*"));
+        QCOMPARE(cella(1, 1), QStringLiteral("s"));
+        QCOMPARE(cella(3, 0), QStringLiteral("#"));
+        QCOMPARE(cella(2, 1), QStringLiteral("|"));
         // the next exercise covers it again
         w.sortireversum(7);
         QVERIFY(p.OmnesScansi->isHidden());
@@ -357,7 +359,7 @@ private slots:
         }
         QCOMPARE(w.status().conatus, 300);
         p.Videre->click();
-        QVERIFY(p.OmnesScansi->rowCount() > 100);
+        QVERIFY(p.OmnesScansi->ordines().rowCount() > 100);
     }
 };
 

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "visus.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "acta.h"
+#include "typi.h"
+
+namespace {
+
+// The cells are narrower than a wide letter: each character is drawn centred
+// in its cell without the item's margins, so that an m stays an m.
+class Cella : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        const QVariant fundus = index.data(Qt::BackgroundRole);
+        if (fundus.canConvert<QBrush>())
+            painter->fillRect(option.rect, fundus.value<QBrush>());
+        painter->setFont(option.font);
+        painter->setPen(Qt::black);
+        painter->setClipping(false);
+        painter->drawText(option.rect.adjusted(-4, 0, 4, 0), Qt::AlignCenter, index.data().toString());
+        painter->restore();
+    }
+};
+
+} // namespace
+
+OrdinesActorum::OrdinesActorum(const exercitatio::Acta& acta, QObject* parent)
+    : QAbstractTableModel(parent), acta_(acta)
+{
+    renova();
+}
+
+int OrdinesActorum::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ordines_; }
+
+int OrdinesActorum::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columnae_; }
+
+QVariant OrdinesActorum::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= ordines_ || index.column() >= columnae_)
+        return {};
+    if (role == Qt::DisplayRole) {
+        const std::string& ordo = acta_.ordines().cellae[static_cast<std::size_t>(index.row())];
+        const auto c = static_cast<std::size_t>(index.column());
+        return c < ordo.size() ? QString(QChar::fromLatin1(ordo[c])) : QString();
+    }
+    if (role == Qt::BackgroundRole && index.column() == 0)
+        return QPalette().button(); // the fixed column of "*" and "#"
+    return {};
+}
+
+int OrdinesActorum::latitudocolumnae() const { return acta_.ordines().latitudocolumnae; }
+
+void OrdinesActorum::renova()
+{
+    const auto& o = acta_.ordines();
+    const int columnae = o.columnae;
+    const int ordines = static_cast<int>(o.cellae.size());
+    if (columnae > columnae_) {
+        beginInsertColumns({}, columnae_, columnae - 1);
+        columnae_ = columnae;
+        endInsertColumns();
+    }
+    // the row that was the empty last one has been written
+    if (ordines_ > 0)
+        emit dataChanged(index(ordines_ - 1, 0), index(ordines_ - 1, columnae_ - 1));
+    if (ordines > ordines_) {
+        beginInsertRows({}, ordines_, ordines - 1);
+        ordines_ = ordines;
+        endInsertRows();
+    }
+}
+
+Visus::Visus(const exercitatio::Acta& acta, QWidget* parent) : QTableView(parent), ordines_(acta, this)
+{
+    setModel(&ordines_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(16);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(ordines_.latitudocolumnae());
+    setFont(typi::sansserif(12, true));
+    setItemDelegate(new Cella(this));
+}
+
+void Visus::adscribe()
+{
+    ordines_.renova();
+    horizontalHeader()->setDefaultSectionSize(ordines_.latitudocolumnae());
+}
