@@ -33,8 +33,7 @@ TAuxilia::TAuxilia(Dominus& d, QWidget* parent)
     usus->setFont(typi::serif(16));
     typi::pinge(*usus, QPalette::Text, Qt::black);
     usus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Half an inch between tab stops, as the lines were set out.
-    usus->setTabStopDistance(48);
+    usus->setTabStopDistance(impressio::tabulatio(usus->font()));
     usus->setPlainText(textusauxilii());
     usus->setReadOnly(true);
 

@@ -97,8 +97,9 @@ void THorologium::ConsentioClick()
         status.spatiumtemporis = UpDown1->value() + UpDown2->value();
         status.horologiumvolo = true;
     } else {
-        // Without a clock the limit is kept for the day the student wants it
-        // again; the spinners go back to the ninety seconds of a fresh start.
+        // Without a clock the record's limit is left alone, but the spinners
+        // go back to the ninety seconds of a fresh start: whoever wants the
+        // clock again later starts from ninety unless they set it anew.
         UpDown1->setValue(decemprimum);
         UpDown2->setValue(centumprimum);
         status.horologiumvolo = false;

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verse dialog "Quis versus numerus ?": the student builds the number of a
 // verse of the book on three spinners (hundreds, tens, units), sees the verse,
-// may touch it up, and asks for it to be scanned. Also the Roman spinner that
-// the clock dialog shares with it.
+// may touch it up, and asks for it to be scanned.
 #pragma once
 
 #include "dialogus.h"

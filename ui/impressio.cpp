@@ -149,6 +149,8 @@ bool imprimevestigia(QPrinter& printer, const QList<Linea>& lineae, QString* err
     return true;
 }
 
+double tabulatio(const QFont& font) { return 8 * QFontMetricsF(font).averageCharWidth(); }
+
 bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font, const QString& titulus,
                    QString* error)
 {
@@ -169,10 +171,9 @@ bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font, 
     doc.setDocumentMargin(0);
     QTextOption optio = doc.defaultTextOption();
     optio.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Tab stops every eight average characters, as the help texts are laid out.
     // The layout reads tab stops in screen pixels and scales them to the
-    // printer itself, so they are measured on the screen.
-    optio.setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
+    // printer itself, so they are given as on the screen.
+    optio.setTabStopDistance(tabulatio(font));
     doc.setDefaultTextOption(optio);
     const QSizeF pagina(printer.width(), printer.height());
     doc.setPageSize(pagina);

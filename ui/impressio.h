@@ -39,6 +39,11 @@ inline constexpr int altitudo = 50;  // units per line
 // itself is never touched.
 bool imprimevestigia(QPrinter& printer, const QList<Linea>& lineae, QString* error);
 
+// A plain text is set out with a tab stop every eight average characters of
+// its face, on the screen and on paper alike; this is that distance on the
+// screen, in pixels.
+double tabulatio(const QFont& font);
+
 // Prints a plain text as it is (tabs and trailing blanks kept) as one job named
 // titulus, over the whole printable area of each page, on as many pages as it needs.
 bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font,

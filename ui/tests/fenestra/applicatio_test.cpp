@@ -141,6 +141,35 @@ private slots:
         QVERIFY2(charta::atramentum(pdf, QStringLiteral("auxilium-cups")) > 500, "the printed page is blank");
     }
 
+    // "Exitus" and "Exire" end the program from any state, also with a
+    // secondary window open: the event loop returns.
+    void exitusEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("globulus");
+        QTest::addColumn<bool>("notans");
+        QTest::newRow("Exitus, idle") << true << false;
+        QTest::newRow("Exire, marking") << false << true;
+    }
+    void exitusEndsTheProgram()
+    {
+        QFETCH(bool, globulus);
+        QFETCH(bool, notans);
+        Applicatio a;
+        monstra(a);
+        if (notans)
+            a.scandor.sortireversum(11);
+        a.auxilia.aperi();
+        QTimer::singleShot(0, [&] {
+            if (globulus)
+                a.scandor.partes().Exire->click();
+            else
+                a.scandor.partes().Exire1->trigger();
+        });
+        QTimer::singleShot(10000, [] { QApplication::exit(1); }); // a loop still running after 10 s fails
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(a.scandor.isHidden());
+    }
+
     void clockSwitchedOffAppliesToTheNextExercise()
     {
         Applicatio a;

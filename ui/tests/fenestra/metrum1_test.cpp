@@ -296,18 +296,40 @@ private slots:
         p.Laboravi->click();
         p.Pergisne->click();
         QString nuntius;
+        QStringList globuli;
         QTimer::singleShot(0, [&] {
             if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 nuntius = m->text();
+                for (const QAbstractButton* b : m->buttons())
+                    globuli << b->text();
                 m->accept();
             }
         });
         p.Imprimere->click();
         QVERIFY2(nuntius.contains(QStringLiteral("imprimere non possum")), qPrintable(nuntius));
+        QCOMPARE(globuli, QStringList{QStringLiteral("Intellego")}); // no English button
         // the spacer and the summary stay in the log, which keeps every line
         QCOMPARE(w.acta().versusscansi().size(), std::size_t{6});
         QCOMPARE(w.acta().versusscansi()[5], std::string("Scandere conatus es I  versum."));
         QVERIFY(p.Videre->isEnabled() && p.Imprimere->isEnabled());
+
+        // a second verse and a second printout: the first summary stays between
+        // the two entries, and a new one closes the log
+        elige(w, 1);
+        preme(p.scansiodiscipuli, 6);
+        p.Laboravi->click();
+        p.Pergisne->click();
+        QTimer::singleShot(0, [] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                m->accept();
+        });
+        p.Imprimere->click();
+        const auto& l = w.acta().versusscansi();
+        QCOMPARE(l.size(), std::size_t{12});
+        QCOMPARE(l[4], std::string(53, ' '));
+        QCOMPARE(l[6], w.status().notaediscipuli);
+        QCOMPARE(l[11], std::string("Scandere conatus es II  versus."));
+        QCOMPARE(p.OmnesScansi->ordines().rowCount(), 9); // the printouts' lines stay out of the view
     }
 
     // Run by ctest beside a private CUPS whose default queue writes PDF files.
