@@ -133,12 +133,10 @@ private slots:
         QVERIFY(a.auxilia.isVisible()); // the help window stays open
         const QString pdf = charta::exspecta(QStringLiteral("auxilium"), ante, QStringLiteral("auxilium-cups"));
         QVERIFY2(!pdf.isEmpty(), "no printout landed");
-        QProcess pdfinfo;
-        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY(pdfinfo.waitForFinished(30000));
-        const QString info = QString::fromLocal8Bit(pdfinfo.readAllStandardOutput());
-        QVERIFY2(info.contains(QStringLiteral("Tibi auxilium venio !")), qPrintable(info));
-        QVERIFY2(charta::atramentum(pdf, QStringLiteral("auxilium-cups")) > 500, "the printed page is blank");
+        const QString titulus = charta::indicium(pdf, QStringLiteral("Title"));
+        QVERIFY2(titulus.contains(QStringLiteral("Tibi auxilium venio !")), qPrintable(titulus));
+        QVERIFY2(charta::atramentum(charta::pinge(pdf, 50, QStringLiteral("auxilium-cups"))) > 500,
+            "the printed page is blank");
     }
 
     // "Exitus" and "Exire" end the program from any state, also with a

@@ -352,7 +352,8 @@ private slots:
         w.partes().Imprimere->click();
         const QString pdf = charta::exspecta(QStringLiteral("Vestigia"), ante, QStringLiteral("vestigia-cups"));
         QVERIFY2(!pdf.isEmpty(), "no printout landed");
-        QVERIFY2(charta::atramentum(pdf, QStringLiteral("vestigia-cups")) > 200, "the printed page is blank");
+        QVERIFY2(charta::atramentum(charta::pinge(pdf, 50, QStringLiteral("vestigia-cups"))) > 200,
+            "the printed page is blank");
     }
 
     // Hundreds of exercises with random clicks: no crash, no leak, the lines stay sound.

@@ -3,6 +3,7 @@
 // The printouts read back from paper. A QPrinter writing its own PDF gives the
 // exact text and where every glyph stands (poppler's pdftotext); the private
 // CUPS of cups-fixture.sh gives the whole road to a real queue.
+#include "charta.h"
 #include "impressio.h"
 #include "numerusromanus.h"
 
@@ -20,8 +21,6 @@
 
 #include <cmath>
 #include <optional>
-#include <pwd.h>
-#include <unistd.h>
 
 using impressio::Linea;
 
@@ -72,24 +71,8 @@ QList<Linea> acta(int quot)
     return l;
 }
 
-struct Exitus {
-    int codex = -1;
-    QByteArray textus;
-    QByteArray error;
-};
-
-Exitus exsequere(const QString& programma, const QStringList& argumenta)
-{
-    QProcess p;
-    p.start(programma, argumenta);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return {-1, {}, "no answer within a minute"};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
+using charta::Exitus;
+using charta::exsequere;
 
 struct Verbum {
     QRectF r;
@@ -133,25 +116,7 @@ QString fons(const QString& pdf)
     return e.codex == 0 ? QString::fromUtf8(e.textus) : QString();
 }
 
-QString indicium(const QString& pdf, const QString& clavis)
-{
-    const Exitus e = exsequere(QStringLiteral("pdfinfo"), {pdf});
-    for (const QString& l : QString::fromUtf8(e.textus).split(QLatin1Char('\n')))
-        if (l.startsWith(clavis + QLatin1Char(':')))
-            return l.mid(clavis.size() + 1).trimmed();
-    return {};
-}
 
-QImage pinge(const QString& pdf, int dpi, const QString& nomen, const QStringList& plus = {})
-{
-    const QString radix = QDir::current().filePath(nomen);
-    QStringList a{QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile")};
-    a << plus << pdf << radix;
-    if (exsequere(QStringLiteral("pdftoppm"), a).codex != 0)
-        return {};
-    return QImage(radix + QStringLiteral(".png"));
-}
 
 // Output is kept in the test's working directory (the build tree), one file
 // per data row, to be looked at after a run.
@@ -177,14 +142,6 @@ QPrinter* scribens(QPrinter::PrinterMode modus, const QString& pdf)
     return p;
 }
 
-int obscura(const QImage& img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += qGray(img.pixel(x, y)) < 128;
-    return n;
-}
 
 } // namespace
 
@@ -248,7 +205,7 @@ void Probatio::vestigiaInCharta()
     const QList<Pagina> paginae = verba(pdf, &vitium);
     QVERIFY2(vitium.isEmpty(), qPrintable(vitium));
     QCOMPARE(paginae.size(), (lineae.size() + ordines - 1) / ordines);
-    QCOMPARE(indicium(pdf, QStringLiteral("Title")), QStringLiteral("Vestigia"));
+    QCOMPARE(charta::indicium(pdf, QStringLiteral("Title")), QStringLiteral("Vestigia"));
 
     // A glyph stands at the same place in every cell, on every page: that place
     // is found once, and every other word must start at that place in its cell.
@@ -292,7 +249,7 @@ void Probatio::vestigiaInCharta()
     }
     QVERIFY(situs);
 
-    QVERIFY(!pinge(pdf, 100, nomen(QStringLiteral("charta-vestigia"))).isNull());
+    QVERIFY(!charta::pinge(pdf, 100, nomen(QStringLiteral("charta-vestigia"))).isNull());
 }
 
 // On white paper each line keeps its colour, and a colour meant for a dark
@@ -319,7 +276,7 @@ void Probatio::colores()
     const int altum = int((area.top() + initium + ordo * double(casus.size())) * scala) + 10;
     const QStringList summapaginae{QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-H"),
                                    QString::number(altum)};
-    const QImage imago = pinge(pdf, dpi, QStringLiteral("charta-colores"), summapaginae);
+    const QImage imago = charta::pinge(pdf, dpi, QStringLiteral("charta-colores"), summapaginae);
     QVERIFY(!imago.isNull());
 
     auto lux = [](QRgb p) {
@@ -379,14 +336,14 @@ void Probatio::textumInCharta()
     QString error;
     QVERIFY2(impressio::imprimetextum(*printer, textus, QFont(familia, magnitudo), titulus, &error),
              qPrintable(error));
-    QCOMPARE(indicium(pdf, QStringLiteral("Title")), titulus);
+    QCOMPARE(charta::indicium(pdf, QStringLiteral("Title")), titulus);
 
     // Letter for letter, across every line and page break (the layout may
     // break a line after a foot bar, so blanks are left out of the comparison).
     const QString lectum = fons(pdf);
     const QRegularExpression spatia(QStringLiteral("\\s+"));
     QCOMPARE(QString(lectum).remove(spatia), QString(textus).remove(spatia));
-    const int paginae = indicium(pdf, QStringLiteral("Pages")).toInt();
+    const int paginae = charta::indicium(pdf, QStringLiteral("Pages")).toInt();
     QCOMPARE(int(lectum.count(QLatin1Char('\f'))), paginae);
     if (magnitudo <= 12) {
         QCOMPARE(paginae, 1);
@@ -455,7 +412,7 @@ void Probatio::textumInCharta()
         QVERIFY2(c.x() > sinistra + 1, "a leading tab was lost");
     }
 
-    QVERIFY(!pinge(pdf, 100, nomen(QStringLiteral("charta-textus"))).isNull());
+    QVERIFY(!charta::pinge(pdf, 100, nomen(QStringLiteral("charta-textus"))).isNull());
 }
 
 void Probatio::sineTypographo_data()
@@ -509,25 +466,11 @@ void Probatio::inTypographo()
 {
     QFETCH(bool, vestigia);
 
-    const QString fixture = qEnvironmentVariable("CUPS_FIXTURE");
-    if (fixture.isEmpty())
-        QSKIP("no private CUPS: run this test through ctest, which starts one");
-    QFile causa(fixture + QStringLiteral("/skip"));
-    if (causa.open(QIODevice::ReadOnly))
-        QSKIP(qPrintable(QStringLiteral("no private CUPS: ") + QString::fromLocal8Bit(causa.readAll()).trimmed()));
-    QVERIFY2(QFileInfo::exists(fixture + QStringLiteral("/cups.sock")), "the private cupsd is not listening");
-
-    // cups-pdf writes to "Out" of its configuration, ${HOME} being the job owner's home.
-    QString exitus = QStringLiteral("${HOME}/PDF");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly))
-        for (const QString& l : QString::fromLocal8Bit(conf.readAll()).split(QLatin1Char('\n')))
-            if (l.startsWith(QLatin1String("Out ")))
-                exitus = l.mid(4).trimmed();
-    const passwd* pw = getpwuid(geteuid());
-    QVERIFY(pw);
-    exitus.replace(QLatin1String("${HOME}"), QString::fromLocal8Bit(pw->pw_dir));
-    const QStringList loca{exitus, QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
+    if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+        QSKIP(qPrintable(cur));
+    QVERIFY2(QFileInfo::exists(qEnvironmentVariable("CUPS_FIXTURE") + QStringLiteral("/cups.sock")),
+        "the private cupsd is not listening");
+    const QDateTime ante = QDateTime::currentDateTime().addSecs(-1);
 
     const QString nomen = vestigia ? QStringLiteral("Vestigia") : QStringLiteral("Auxilium");
     const QString titulus = QStringLiteral("%1 probatio %2 %3")
@@ -549,33 +492,14 @@ void Probatio::inTypographo()
                  qPrintable(error));
     }
 
-    // cups-pdf names the file after the job title, blanks turned to underscores.
-    QString prefixum = titulus;
-    prefixum.replace(QLatin1Char(' '), QLatin1Char('_'));
-    QString pdf;
-    auto advenit = [&] {
-        for (const QString& locus : loca)
-            for (const QFileInfo& fi : QDir(locus).entryInfoList({prefixum + QStringLiteral("*.pdf")}, QDir::Files))
-                if (exsequere(QStringLiteral("pdfinfo"), {fi.absoluteFilePath()}).codex == 0)
-                    pdf = fi.absoluteFilePath();
-        return !pdf.isEmpty();
-    };
-    const QString nusquam =
-        QStringLiteral("no %1*.pdf in %2 within 20 s").arg(prefixum, loca.join(QStringLiteral(" or ")));
-    QTRY_VERIFY2_WITH_TIMEOUT(advenit(), qPrintable(nusquam), 20000);
-    qInfo("the job landed as %s", qPrintable(pdf));
+    const QString servatum = charta::exspecta(titulus, ante, QStringLiteral("cups-%1").arg(nomen.toLower()));
+    QVERIFY2(!servatum.isEmpty(), qPrintable(QStringLiteral("no PDF of %1 landed within 20 s").arg(titulus)));
+    QVERIFY2(charta::indicium(servatum, QStringLiteral("Title")).contains(titulus),
+             qPrintable(charta::indicium(servatum, QStringLiteral("Title"))));
 
-    // Kept beside the other test output, and gone from the owner's PDF folder.
-    const QString servatum = QDir::current().filePath(QStringLiteral("cups-%1.pdf").arg(nomen.toLower()));
-    QFile::remove(servatum);
-    QVERIFY(QFile::copy(pdf, servatum));
-    QVERIFY(QFile::remove(pdf));
-    QVERIFY2(indicium(servatum, QStringLiteral("Title")).contains(titulus),
-             qPrintable(indicium(servatum, QStringLiteral("Title"))));
-
-    const QImage imago = pinge(servatum, 50, QStringLiteral("cups-%1").arg(nomen.toLower()));
+    const QImage imago = charta::pinge(servatum, 50, QStringLiteral("cups-%1").arg(nomen.toLower()));
     QVERIFY(!imago.isNull());
-    const int atra = obscura(imago);
+    const int atra = charta::atramentum(imago);
     QVERIFY2(atra > 500, qPrintable(QStringLiteral("%1 dark pixels at 50 dpi").arg(atra)));
     if (vestigia) {
         int rubra = 0;
@@ -586,7 +510,7 @@ void Probatio::inTypographo()
             }
         QVERIFY2(rubra > 50, "the red marks lost their colour on the way");
     }
-    QVERIFY(!pinge(servatum, 100, QStringLiteral("cups-%1-100dpi").arg(nomen.toLower())).isNull());
+    QVERIFY(!charta::pinge(servatum, 100, QStringLiteral("cups-%1-100dpi").arg(nomen.toLower())).isNull());
 }
 
 QTEST_MAIN(Probatio)
