@@ -9,7 +9,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/la.scandor.Scandor.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/picturae/hicolor
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/scande.1
+install(FILES ${PROJECT_SOURCE_DIR}/docs/scande.1 ${PROJECT_SOURCE_DIR}/docs/scandor.1
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
