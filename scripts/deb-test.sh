@@ -38,15 +38,22 @@ fi
 if command -v appstreamcli >/dev/null; then
   check "the metainfo is valid" "appstreamcli validate --no-net /usr/share/metainfo/la.scandor.Scandor.metainfo.xml >/dev/null"
 fi
-# the installed trainer shows its window (xdotool finds it by its caption)
+# the installed trainer shows its window (xdotool finds it by its caption), and
+# the window's class is the one the desktop entry names, so that a desktop
+# matches the running window with its launcher's icon
+wmclass=$(grep '^StartupWMClass=' /usr/share/applications/la.scandor.Scandor.desktop | cut -d= -f2)
 shown=$(PULSE_SERVER=unix:/nonexistent xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   /usr/bin/scandor >/dev/null 2>&1 & pid=$!
   for i in $(seq 50); do
-    if xdotool search --name "P. Vergili Maronis Aeneidos Liber Sextus" >/dev/null 2>&1; then echo yes; break; fi
+    if w=$(xdotool search --name "P. Vergili Maronis Aeneidos Liber Sextus" 2>/dev/null); then
+      echo yes; xprop -id "$(echo "$w" | head -n 1)" WM_CLASS; break
+    fi
     sleep 0.2
   done
   kill $pid 2>/dev/null; wait $pid 2>/dev/null')
-check "the installed trainer shows its window" "[ '$shown' = yes ]"
+check "the installed trainer shows its window" "[ '$(echo "$shown" | head -n 1)' = yes ]"
+check "its window class is the desktop entry's StartupWMClass ($wmclass)" \
+  "[ -n '$wmclass' ] && echo '$shown' | grep -q 'WM_CLASS.*\"$wmclass\"'"
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq scandor >/dev/null 2>&1
 check "the package is removed again" "! [ -e /usr/bin/scandor ]"

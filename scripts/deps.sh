@@ -14,7 +14,7 @@ if [ "${1:-}" = test ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool imagemagick poppler-utils
+    xvfb xauth xdotool x11-utils imagemagick poppler-utils
     cups printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng
     appstream desktop-file-utils dpkg-dev file
   )

@@ -164,9 +164,10 @@ void TScandor::creapartes()
 
     auto* status = new QWidget(area);
     status->setGeometry(1, 377, 630, 30);
+    // the four widths fill the bar's 630 pixels exactly: no room between panels
     auto* ordo = new QHBoxLayout(status);
     ordo->setContentsMargins(0, 2, 0, 2);
-    ordo->setSpacing(2);
+    ordo->setSpacing(0);
     const int latitudines[4] = {120, 170, 170, 170};
     for (int k = 0; k < 4; ++k) {
         auto* l = new QLabel(status);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cancelli.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,6 +35,46 @@ void Cancelli::ponecolumnas(int n)
     latitudocolumnae_ = n > 0 ? width() / n : 0;
 }
 
+// The glyph a character of the row is drawn as.
+QChar Cancelli::glyphus(char c) const
+{
+    const bool versus = genus_ == Genus::versusdiscipuli || genus_ == Genus::versusmagistri;
+    return versus ? maiuscula(c) : QChar::fromLatin1(c);
+}
+
+// The system's face at its 11 points, unless a glyph of the row would reach
+// into the next column: then the largest size at which every glyph keeps a
+// pixel clear of its neighbour. A long verse gets smaller letters, never
+// letters that touch or cover each other (an M that reads as an N).
+QFont Cancelli::litterae() const
+{
+    QFont f = typi::systema();
+    const int w = latitudocolumnae_;
+    QString glyphi;
+    for (const char c : linea_) {
+        const QChar g = glyphus(c);
+        if (!g.isSpace() && !glyphi.contains(g))
+            glyphi += g;
+    }
+    if (genus_ == Genus::notaemagistri && linea_.find('?') != std::string::npos)
+        glyphi += QStringLiteral("U-");
+    auto capit = [&](const QFont& font) {
+        const QFontMetricsF m(font);
+        for (const QChar g : glyphi)
+            if (m.boundingRect(g).right() > w - 1)
+                return false;
+        return true;
+    };
+    if (w <= 1 || capit(f))
+        return f;
+    for (int px = QFontInfo(f).pixelSize() - 1; px > 4; --px) {
+        f.setPixelSize(px);
+        if (capit(f))
+            break;
+    }
+    return f;
+}
+
 void Cancelli::pingeordinem()
 {
     // the engine's rows are laid out again to their line each time they are drawn
@@ -44,11 +86,11 @@ void Cancelli::pingeordinem()
         ordo_ = QImage(size() * dpr, QImage::Format_RGB32);
         ordo_.setDevicePixelRatio(dpr);
     }
+    // the yellow of every cell first, then the glyphs over it: no cell's
+    // background can cover a stroke of the letter beside it
     ordo_.fill(flavus);
     QPainter p(&ordo_);
-    p.setFont(typi::systema());
-    p.setBackgroundMode(Qt::OpaqueMode); // each glyph's box is filled with yellow
-    p.setBackground(flavus);
+    p.setFont(litterae());
     // letters keep the ordinary text colour also once the grid is disabled
     const QColor atramentum = palette().color(QPalette::Active, QPalette::WindowText);
     p.setPen(genus_ == Genus::notaediscipuli ? caeruleus : genus_ == Genus::notaemagistri ? ruber : atramentum);
@@ -62,23 +104,19 @@ void Cancelli::pingeordinem()
         const char c = linea_[static_cast<std::size_t>(k)];
         switch (genus_) {
         case Genus::notaediscipuli:
-            p.fillRect(QRect(k * w, 0, w, altitudoordinis_), flavus);
-            scribe(k, c == 'U' ? 9 : 5, QChar::fromLatin1(c)); // the student's short mark sits lower
-            break;
-        case Genus::versusdiscipuli:
-            p.fillRect(QRect(k * w, 0, w, altitudoordinis_), flavus);
-            scribe(k, 0, maiuscula(c));
+            scribe(k, c == 'U' ? 9 : 5, glyphus(c)); // the student's short mark sits lower
             break;
         case Genus::notaemagistri:
             if (c == '?') { // the open last syllable: short over long
                 scribe(k, 0, QLatin1Char('U'));
                 scribe(k, 13, QLatin1Char('-'));
             } else {
-                scribe(k, 5, QChar::fromLatin1(c));
+                scribe(k, 5, glyphus(c));
             }
             break;
+        case Genus::versusdiscipuli:
         case Genus::versusmagistri:
-            scribe(k, 0, maiuscula(c));
+            scribe(k, 0, glyphus(c));
             break;
         }
     }

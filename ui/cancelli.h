@@ -49,6 +49,8 @@ protected:
 
 private:
     void pingeordinem();
+    QChar glyphus(char c) const;
+    QFont litterae() const;
 
     Genus genus_;
     std::string linea_;

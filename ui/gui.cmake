@@ -26,8 +26,13 @@ qt_add_resources(fenestra picturae_fenestrae
 # the SVG icon engine is a plugin: make sure it is there for QIcon
 target_link_libraries(fenestra PUBLIC Qt6::Svg)
 
+# which window system the trainer can show itself on, asked before Qt is
+add_library(platea STATIC platea.h platea.cpp)
+target_link_libraries(platea PUBLIC Qt6::Core)
+target_include_directories(platea PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
 qt_add_executable(scandor main.cpp applicatio.h)
-target_link_libraries(scandor PRIVATE fenestra dialogi)
+target_link_libraries(scandor PRIVATE fenestra dialogi platea)
 install(TARGETS scandor RUNTIME DESTINATION bin)
 
 if(BUILD_TESTING)
@@ -38,4 +43,15 @@ if(BUILD_TESTING)
             $<TARGET_FILE:scandor>)
   set_tests_properties(scandor_sine_fenestris PROPERTIES
     PASS_REGULAR_EXPRESSION "no display found")
+  # a Wayland socket without Qt's Wayland plugin or a compositor, an X display
+  # without a server: the same plain message and status 1, never Qt's abort
+  foreach(casus "WAYLAND_DISPLAY=wayland-scandor-nullus" "DISPLAY=:87")
+    string(REGEX REPLACE "=.*" "" nomen ${casus})
+    add_test(NAME scandor_sine_fenestris.${nomen}
+      COMMAND bash -c "out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${casus} \"$0\" 2>&1); rc=$?; echo \"$out\"; [ $rc -eq 1 ] && grep -q 'no display found' <<<\"$out\""
+        $<TARGET_FILE:scandor>)
+  endforeach()
+  add_executable(platea_tests tests/platea_test.cpp)
+  target_link_libraries(platea_tests PRIVATE platea GTest::gtest_main)
+  gtest_discover_tests(platea_tests)
 endif()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "visus.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -11,8 +12,7 @@
 
 namespace {
 
-// The cells are narrower than a wide letter: each character is drawn centred
-// in its cell without the item's margins, so that an m stays an m.
+// Each character is drawn centred in its cell, without the item's margins.
 class Cella : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -24,11 +24,28 @@ public:
             painter->fillRect(option.rect, fundus.value<QBrush>());
         painter->setFont(option.font);
         painter->setPen(Qt::black);
-        painter->setClipping(false);
-        painter->drawText(option.rect.adjusted(-4, 0, 4, 0), Qt::AlignCenter, index.data().toString());
+        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
         painter->restore();
     }
 };
+
+// The view's bold 12 pixels, or as much less as it takes for the widest
+// letters to leave a pixel between neighbours in cells of `w` pixels: a long
+// line's narrow cells must not let an m run into the letter beside it.
+QFont litterae(int w)
+{
+    QFont f = typi::sansserif(12, true);
+    for (int px = 12; px > 4; --px) {
+        f.setPixelSize(px);
+        const QFontMetricsF m(f);
+        bool capit = true;
+        for (const QChar g : QStringLiteral("mwMW"))
+            capit = capit && m.horizontalAdvance(g) <= w - 1 && m.boundingRect(g).width() <= w - 2;
+        if (capit)
+            break;
+    }
+    return f;
+}
 
 } // namespace
 
@@ -91,12 +108,16 @@ Visus::Visus(const exercitatio::Acta& acta, QWidget* parent) : QTableView(parent
     verticalHeader()->setDefaultSectionSize(16);
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(ordines_.latitudocolumnae());
-    setFont(typi::sansserif(12, true));
+    setFont(litterae(ordines_.latitudocolumnae()));
     setItemDelegate(new Cella(this));
 }
 
 void Visus::adscribe()
 {
     ordines_.renova();
-    horizontalHeader()->setDefaultSectionSize(ordines_.latitudocolumnae());
+    const int w = ordines_.latitudocolumnae();
+    if (horizontalHeader()->defaultSectionSize() != w) {
+        horizontalHeader()->setDefaultSectionSize(w);
+        setFont(litterae(w));
+    }
 }

@@ -91,7 +91,14 @@ private slots:
             QVERIFY(s->text().isEmpty());
         QVERIFY(p.Chrono->text().isEmpty());
         QVERIFY(!p.Clepsydra->isActive() && !p.commentor->isActive());
-        QCOMPARE(p.Status[1]->width(), 170);
+        // the four panels side by side, the last one's right edge inside the bar
+        const int latitudines[4] = {120, 170, 170, 170};
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(p.Status[k]->width(), latitudines[k]);
+            if (k > 0)
+                QCOMPARE(p.Status[k]->x(), p.Status[k - 1]->geometry().right() + 1);
+        }
+        QVERIFY(p.Status[3]->geometry().right() < p.Status[3]->parentWidget()->width());
         const QStringList tituli = {"Electio", "Alea", "Visus", "Vestigia", "Tempus", "Sonus", "Auxilium", "Exitus"};
         const QToolButton* b[] = {p.Eligere, p.Alea, p.Videre, p.Imprimere, p.Tempus, p.sonus, p.Auxilium, p.Exire};
         for (int k = 0; k < 8; ++k) {
