@@ -5,6 +5,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
 #include <QPainter>
 
 #include "acta.h"
@@ -58,11 +61,15 @@ QFont Cancelli::litterae() const
     }
     if (genus_ == Genus::notaemagistri && linea_.find('?') != std::string::npos)
         glyphi += QStringLiteral("U-");
+    // a glyph whose ink starts left of its pen (the long mark "_") is drawn
+    // that much further right, so it is its ink's width that must fit
     auto capit = [&](const QFont& font) {
         const QFontMetricsF m(font);
-        for (const QChar g : glyphi)
-            if (m.boundingRect(g).right() > w - 1)
+        for (const QChar g : glyphi) {
+            const QRectF r = m.boundingRect(g);
+            if (r.right() + std::ceil(std::max(0.0, -r.left())) > w - 1)
                 return false;
+        }
         return true;
     };
     if (w <= 1 || capit(f))
@@ -90,14 +97,18 @@ void Cancelli::pingeordinem()
     // background can cover a stroke of the letter beside it
     ordo_.fill(flavus);
     QPainter p(&ordo_);
-    p.setFont(litterae());
+    const QFont font = litterae();
+    p.setFont(font);
+    const QFontMetricsF metrica(font);
     // letters keep the ordinary text colour also once the grid is disabled
     const QColor atramentum = palette().color(QPalette::Active, QPalette::WindowText);
     p.setPen(genus_ == Genus::notaediscipuli ? caeruleus : genus_ == Genus::notaemagistri ? ruber : atramentum);
 
     const int w = latitudocolumnae_;
     auto scribe = [&](int k, int supra, QChar c) {
-        p.drawText(QRect(k * w, supra, std::max(w, 1) + 40, height()), Qt::AlignLeft | Qt::AlignTop, QString(c));
+        const double ante = std::max(0.0, -metrica.boundingRect(c).left());
+        p.drawText(QRectF(k * w + std::ceil(ante), supra, std::max(w, 1) + 40, height()), Qt::AlignLeft | Qt::AlignTop,
+            QString(c));
     };
     const int n = static_cast<int>(linea_.size());
     for (int k = 0; k < n; ++k) {

@@ -31,13 +31,24 @@ inline QFont sansserif(int pixels, bool bold = false)
     return f;
 }
 
-// The bold interface face of the window system, 11 points, in which the
-// scansion grids draw their letters and marks.
+// The bold sans of the cells of the scansion grids and of the log view. Its
+// letters are narrower than the interface face's, so that the narrow columns
+// of a long verse keep them large: an m of Liberation Sans at 10 pixels fits a
+// 10-pixel cell with a pixel to spare.
+inline QFont cellae(int pixels)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(true);
+    return f;
+}
+
+// The window system's bold interface face at 11 points, in which the scansion
+// grids draw their letters and marks.
 inline QFont systema()
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f = cellae(11);
     f.setPointSize(11);
-    f.setBold(true);
     return f;
 }
 

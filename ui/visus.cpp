@@ -34,7 +34,7 @@ public:
 // line's narrow cells must not let an m run into the letter beside it.
 QFont litterae(int w)
 {
-    QFont f = typi::sansserif(12, true);
+    QFont f = typi::cellae(12);
     for (int px = 12; px > 4; --px) {
         f.setPixelSize(px);
         const QFontMetricsF m(f);
