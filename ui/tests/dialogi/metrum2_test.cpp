@@ -56,6 +56,18 @@ private slots:
     void claves();
 };
 
+// Ready for the next verse: every spinner at nothing, its display empty, the
+// verse field empty; the dialog is opened once more to look, and closed.
+void reductus(TScandor2& d)
+{
+    QCOMPARE(d.UpDown1->value() + d.UpDown2->value() + d.UpDown3->value(), 0);
+    QVERIFY(d.Versus->text().isEmpty());
+    inDialogo(d, [&] {
+        QCOMPARE(d.Cent->text() + d.Dix->text() + d.Unite->text(), QString());
+        d.Cancello->click();
+    });
+}
+
 void ProbatioMetrum2::numerus_data()
 {
     QTest::addColumn<QString>("acta");
@@ -204,12 +216,7 @@ void ProbatioMetrum2::consentio()
     QVERIFY(d.NonPossum->isHidden());
 
     // Ready for the next verse: all at nothing, the field empty.
-    QCOMPARE(d.UpDown1->value() + d.UpDown2->value() + d.UpDown3->value(), 0);
-    QVERIFY(d.Versus->text().isEmpty());
-    inDialogo(d, [&] {
-        QCOMPARE(d.Cent->text() + d.Dix->text() + d.Unite->text(), QString());
-        d.Cancello->click();
-    });
+    reductus(d);
 }
 
 // Ten thousand pasted characters: scanned and refused, without crash or delay.
@@ -340,14 +347,9 @@ void ProbatioMetrum2::clausura()
         QVERIFY(!d.isVisible());
     });
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QCOMPARE(d.UpDown1->value() + d.UpDown2->value() + d.UpDown3->value(), 0);
-    QVERIFY(d.Versus->text().isEmpty());
     QCOMPARE(d.numeruselectus, 111);
     QCOMPARE(dominus.acta, QStringList{"anteponere"});
-    inDialogo(d, [&] {
-        QCOMPARE(d.Cent->text() + d.Dix->text() + d.Unite->text(), QString());
-        d.Cancello->click();
-    });
+    reductus(d);
 }
 
 // Neither Enter nor Escape does anything by itself; Tab walks the dialog from
