@@ -40,6 +40,26 @@ void notaquantitatem(Exercitium& e, int p)
     }
 }
 
+void ponequantitatem(Exercitium& e, int p, char nota)
+{
+    // the cycle has three steps: two at most bring any mark to any other
+    for (int k = 0; k < 2 && ad(e.notaediscipuli, p) != nota; ++k) {
+        const char ante = ad(e.notaediscipuli, p);
+        notaquantitatem(e, p);
+        if (ad(e.notaediscipuli, p) == ante)
+            return;
+    }
+}
+
+int primavocalis(const Exercitium& e)
+{
+    const auto& v = e.versusdiscipuli;
+    for (std::size_t k = 0; k < v.size(); ++k)
+        if (vocalis(v[k]))
+            return static_cast<int>(k) + 1;
+    return 0;
+}
+
 void notapedem(Exercitium& e, int p)
 {
     std::string& V = e.versusdiscipuli;

@@ -13,12 +13,20 @@ namespace exercitatio {
 
 // Upper row, left button: cycle the quantity of a vowel (blank, short, long).
 void notaquantitatem(Exercitium& e, int p);
+// Upper row, a key that names the mark: the vowel takes exactly this mark
+// ("U", "_" or a blank), by as many steps of the left button's cycle as that
+// needs, so that every rule of the cycle holds (the silent half of a
+// diphthong takes none). Nothing changes where the cycle changes nothing.
+void ponequantitatem(Exercitium& e, int p, char nota);
 // Upper row, right button: place a foot bar after the column, or remove the bar clicked.
 void notapedem(Exercitium& e, int p);
 // Lower row, left button: elide a final letter, or give an elided letter back.
 void notaelisionem(Exercitium& e, int p);
 // Lower row, right button: turn a space into the caesura "//", or remove it.
 void notacaesuram(Exercitium& e, int p);
+
+// The column of the first vowel of the student's verse line, 0 when it has none.
+int primavocalis(const Exercitium& e);
 
 // The width of the grids, in pixels.
 inline constexpr int latitudocancellorum = 610;

@@ -3,6 +3,9 @@
 #include "Metrum1.h"
 
 #include <QAction>
+
+#include <algorithm>
+#include <QKeySequence>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,6 +150,8 @@ void TScandor::creapartes()
     p_.hexammagistri = cancelli(Cancelli::Genus::versusmagistri, 241, 24);
     connect(p_.scansiodiscipuli, &Cancelli::remissio, this, &TScandor::scansiodiscipuliMouseUp);
     connect(p_.hexamdiscipuli, &Cancelli::remissio, this, &TScandor::hexamdiscipuliMouseUp);
+    connect(p_.scansiodiscipuli, &Cancelli::clavis, this, &TScandor::scansiodiscipuliKeyPress);
+    connect(p_.hexamdiscipuli, &Cancelli::clavis, this, &TScandor::hexamdiscipuliKeyPress);
 
     auto globulus = [&](const char* titulus) {
         auto* b = new QPushButton(QString::fromLatin1(titulus), area);
@@ -159,6 +164,14 @@ void TScandor::creapartes()
     };
     p_.Laboravi = globulus("Laboravi");
     p_.Pergisne = globulus("Vt pergas");
+    // Enter presses neither; Tab and Space reach both, and each has a key of its own
+    p_.Laboravi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    p_.Laboravi->setToolTip(QStringLiteral("Laboravi (Ctrl+L)"));
+    p_.Pergisne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    p_.Pergisne->setToolTip(QStringLiteral("Vt pergas (Ctrl+P)"));
+    setTabOrder(p_.scansiodiscipuli, p_.hexamdiscipuli);
+    setTabOrder(p_.hexamdiscipuli, p_.Laboravi);
+    setTabOrder(p_.Laboravi, p_.Pergisne);
     connect(p_.Laboravi, &QPushButton::clicked, this, &TScandor::LaboraviClick);
     connect(p_.Pergisne, &QPushButton::clicked, this, &TScandor::PergisneClick);
 
@@ -261,6 +274,7 @@ void TScandor::incipeexercitium()
     for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli}) {
         c->setEnabled(true);
         c->show();
+        c->ponecursorem(0); // until the first click or key
     }
     p_.scansiodiscipuli->pinge(status_.notaediscipuli, status_.pingenotasdiscipuli);
     p_.hexamdiscipuli->pinge(status_.versusdiscipuli, status_.pingeversumdiscipuli);
@@ -282,7 +296,76 @@ void TScandor::remissio(Cancelli* cancelli, Qt::MouseButton button, QPoint locus
     else if (button == Qt::RightButton)
         superior ? exercitatio::notapedem(status_, p) : exercitatio::notacaesuram(status_, p);
     laycancellos();
+    // the first touch of an exercise brings the keyboard to the first vowel;
+    // later the keyboard follows the mouse
+    int cursor = p_.scansiodiscipuli->cursor();
+    if (cursor == 0)
+        cursor = exercitatio::primavocalis(status_);
+    else if (p > 0)
+        cursor = p;
+    ponecursorem(cursor);
 }
+
+// The keys do at the keyboard's column what the buttons do at the mouse's:
+// on the marks, u short, l or - long, Delete or Backspace blank, Space the
+// left button, | or b the right; on the verse, Space or e the left button,
+// / or c the right. The arrows, Home and End move; Up and Down change rows.
+void TScandor::clavis(int key, const QString& textus, bool superior)
+{
+    Cancelli* hic = superior ? p_.scansiodiscipuli : p_.hexamdiscipuli;
+    if (!hic->isEnabled())
+        return;
+    const int n = static_cast<int>(status_.versusdiscipuli.size());
+    int p = hic->cursor();
+    const bool primum = p == 0;
+    if (primum)
+        ponecursorem(p = exercitatio::primavocalis(status_));
+    switch (key) {
+    case Qt::Key_Left: ponecursorem(primum ? p : p - 1); return;
+    case Qt::Key_Right: ponecursorem(primum ? p : p + 1); return;
+    case Qt::Key_Home: ponecursorem(1); return;
+    case Qt::Key_End: ponecursorem(n); return;
+    case Qt::Key_Up: p_.scansiodiscipuli->setFocus(Qt::TabFocusReason); return;
+    case Qt::Key_Down: p_.hexamdiscipuli->setFocus(Qt::TabFocusReason); return;
+    default: break;
+    }
+    const QChar c = textus.isEmpty() ? QChar() : textus.front().toLower();
+    if (superior) {
+        if (c == QLatin1Char('u'))
+            exercitatio::ponequantitatem(status_, p, 'U');
+        else if (c == QLatin1Char('l') || c == QLatin1Char('-'))
+            exercitatio::ponequantitatem(status_, p, '_');
+        else if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
+            exercitatio::ponequantitatem(status_, p, ' ');
+        else if (key == Qt::Key_Space)
+            exercitatio::notaquantitatem(status_, p);
+        else if (c == QLatin1Char('|') || c == QLatin1Char('b'))
+            exercitatio::notapedem(status_, p);
+        else
+            return;
+    } else {
+        if (key == Qt::Key_Space || c == QLatin1Char('e'))
+            exercitatio::notaelisionem(status_, p);
+        else if (c == QLatin1Char('/') || c == QLatin1Char('c'))
+            exercitatio::notacaesuram(status_, p);
+        else
+            return;
+    }
+    laycancellos();
+    ponecursorem(p);
+}
+
+void TScandor::ponecursorem(int p)
+{
+    const int n = static_cast<int>(status_.versusdiscipuli.size());
+    p = std::clamp(p, n > 0 ? 1 : 0, n);
+    p_.scansiodiscipuli->ponecursorem(p);
+    p_.hexamdiscipuli->ponecursorem(p);
+}
+
+void TScandor::scansiodiscipuliKeyPress(int key, const QString& textus) { clavis(key, textus, true); }
+
+void TScandor::hexamdiscipuliKeyPress(int key, const QString& textus) { clavis(key, textus, false); }
 
 void TScandor::laycancellos()
 {

@@ -70,6 +70,8 @@ public:
     void commentorTimer();
     void scansiodiscipuliMouseUp(Qt::MouseButton button, QPoint locus);
     void hexamdiscipuliMouseUp(Qt::MouseButton button, QPoint locus);
+    void scansiodiscipuliKeyPress(int key, const QString& textus);
+    void hexamdiscipuliKeyPress(int key, const QString& textus);
 
     // The components, for the tests.
     struct Partes {
@@ -94,7 +96,10 @@ private:
     void revelamagistrum();
     void scribenumeros();
     void remissio(Cancelli* cancelli, Qt::MouseButton button, QPoint locus, bool superior);
+    void clavis(int key, const QString& textus, bool superior);
     void laycancellos();
+    // The keyboard's column on both student rows, kept inside the line.
+    void ponecursorem(int p);
 
     exercitatio::Exercitium status_;
     exercitatio::Acta acta_;

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -28,8 +29,10 @@ Cancelli::Cancelli(Genus genus, int altitudoordinis, QWidget* parent)
     : QWidget(parent), genus_(genus), altitudoordinis_(altitudoordinis)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (genus == Genus::notaediscipuli || genus == Genus::versusdiscipuli)
+    if (genus == Genus::notaediscipuli || genus == Genus::versusdiscipuli) {
         setCursor(Qt::CrossCursor);
+        setFocusPolicy(Qt::StrongFocus); // the keyboard marks as the mouse does
+    }
 }
 
 void Cancelli::ponecolumnas(int n)
@@ -144,6 +147,14 @@ void Cancelli::pinge(const std::string& linea, bool& pingenda)
     repaint();
 }
 
+void Cancelli::ponecursorem(int p)
+{
+    if (p == cursor_)
+        return;
+    cursor_ = p;
+    update();
+}
+
 void Cancelli::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -151,6 +162,42 @@ void Cancelli::paintEvent(QPaintEvent*)
         p.fillRect(rect(), flavus);
     else
         p.drawImage(0, 0, ordo_);
+    // the cursor is drawn over the row, never into it: moving it draws no glyph
+    if (cursor_ < 1 || cursor_ > columnae_)
+        return;
+    const int w = latitudocolumnae_;
+    const QRectF cella(QRect((cursor_ - 1) * w, 0, w, altitudoordinis_));
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(cella.adjusted(1, 1, -1, -1));
+    } else {
+        p.setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
+        p.drawRect(cella.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void Cancelli::keyPressEvent(QKeyEvent* event)
+{
+    // Tab and Backtab walk the focus on to the next control, as everywhere
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit clavis(event->key(), event->text());
+    event->accept();
+}
+
+void Cancelli::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Cancelli::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void Cancelli::mouseReleaseEvent(QMouseEvent* event)

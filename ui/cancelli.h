@@ -39,13 +39,23 @@ public:
     // How many times the row has been drawn, for tests of the paint flag.
     int picturae() const { return picturae_; }
 
+    // The keyboard's column (1-based; 0 for none yet), framed on the row:
+    // boldly while the grid has the focus, faintly while it has not.
+    void ponecursorem(int p);
+    int cursor() const { return cursor_; }
+
 signals:
     // A mouse button released over the grid, at a pixel of it.
     void remissio(Qt::MouseButton button, QPoint locus);
+    // A key pressed on the grid (Tab and its like move the focus instead).
+    void clavis(int key, const QString& textus);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void pingeordinem();
@@ -58,5 +68,6 @@ private:
     int columnae_ = 5;
     int latitudocolumnae_ = 64;
     int picturae_ = 0;
+    int cursor_ = 0;
     QImage ordo_;
 };

@@ -43,6 +43,28 @@ TEST(Notaquantitatem, CyclesVowelsAndLeavesEverythingElse)
     EXPECT_EQ(e.notaediscipuli, vorher);
 }
 
+// A key names the mark it wants: from any mark to any mark, only over a vowel,
+// and the silent half of a diphthong keeps none.
+TEST(Ponequantitatem, SetsTheNamedMarkWhateverWasThere)
+{
+    for (const char ante : {' ', 'U', '_'})
+        for (const char nota : {' ', 'U', '_'}) {
+            Exercitium e = incipe("praetexunt puppes");
+            while (e.notaediscipuli[2] != ante)
+                exercitatio::notaquantitatem(e, 3);
+            exercitatio::ponequantitatem(e, 3, nota);
+            EXPECT_EQ(e.notaediscipuli[2], nota) << ante << " to " << nota;
+        }
+    Exercitium e = incipe("praetexunt puppes");
+    const std::string vorher = e.notaediscipuli;
+    for (int p : {1, 4, 11, 0, 99}) // a consonant, the e of prae, a space, beside the cells
+        for (const char nota : {'U', '_'})
+            exercitatio::ponequantitatem(e, p, nota);
+    EXPECT_EQ(e.notaediscipuli, vorher);
+    EXPECT_EQ(exercitatio::primavocalis(e), 3);
+    EXPECT_EQ(exercitatio::primavocalis(incipe("")), 0);
+}
+
 TEST(Notaquantitatem, ADiphthongAfterAVowelKeepsItsMark)
 {
     Exercitium e = incipe("aeu oeo");

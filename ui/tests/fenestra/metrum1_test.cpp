@@ -166,6 +166,118 @@ private slots:
         QCOMPARE(p.Status[0]->text(), QStringLiteral("Conatus : II"));
     }
 
+    // Verse I copied from the engine with the keyboard alone, judged all right
+    // through the shortcut of "Laboravi"; Enter presses no button.
+    void aWhollyRightExerciseWithTheKeys()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        w.activateWindow(); // shortcuts reach the active window only
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        elige(w, 1);
+        Cancelli* notae = p.scansiodiscipuli;
+        Cancelli* versus = p.hexamdiscipuli;
+        notae->setFocus();
+        QCOMPARE(notae->cursor(), 0);
+        QTest::keyClick(notae, Qt::Key_Right); // the first key shows the cursor on the first vowel
+        QCOMPARE(notae->cursor(), 2);
+        QCOMPARE(versus->cursor(), 2);
+        const auto ad = [&](Cancelli* c, int k) {
+            QTest::keyClick(c, Qt::Key_Home);
+            for (int i = 1; i < k; ++i)
+                QTest::keyClick(c, Qt::Key_Right);
+            QCOMPARE(c->cursor(), k);
+        };
+        QTest::keyClick(notae, Qt::Key_Down);
+        QVERIFY(versus->hasFocus());
+        ad(versus, 29);
+        QTest::keyClick(versus, Qt::Key_E); // the e of classique elided
+        ad(versus, 20);
+        QTest::keyClick(versus, Qt::Key_Slash); // caesura after lacrimans
+        QTest::keyClick(versus, Qt::Key_Up);
+        QVERIFY(notae->hasFocus());
+        for (int c : {2, 6, 8, 17, 24, 27, 32, 35, 43, 45}) {
+            ad(notae, c);
+            QTest::keyClick(notae, Qt::Key_L);
+        }
+        for (int c : {12, 15, 37, 41}) {
+            ad(notae, c);
+            QTest::keyClick(notae, Qt::Key_U);
+        }
+        for (int c : {41, 32, 24, 15, 6}) {
+            ad(notae, c);
+            QTest::keyClick(notae, Qt::Key_B);
+        }
+        QCOMPARE(QString::fromLatin1(w.status().versusdiscipuli.c_str()),
+            QStringLiteral("sic fa|tur lacri|mans//cla|ssiqu  i|mmitit ha|benas"));
+        // Tab goes on to Laboravi, where Enter does nothing and the shortcut judges
+        QTest::keyClick(notae, Qt::Key_Tab);
+        QVERIFY(versus->hasFocus());
+        QTest::keyClick(versus, Qt::Key_Tab);
+        QVERIFY(p.Laboravi->hasFocus());
+        QTest::keyClick(p.Laboravi, Qt::Key_Return);
+        QVERIFY(p.Laboravi->isVisible());
+        // a button's shortcut presses it visibly: the click follows a moment later
+        QTest::keyClick(&w, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(w.status().omniarecta);
+        QVERIFY(p.Pergisne->isVisible());
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(p.Pergisne->isHidden() && p.Eligere->isEnabled());
+    }
+
+    // Each key at the cursor does what its button does there, on both rows.
+    void eachKeyAtTheCursor()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        elige(w, 1); // "sic fatur lacrimans ...": column 2 is the i of sic
+        Cancelli* notae = p.scansiodiscipuli;
+        Cancelli* versus = p.hexamdiscipuli;
+        const auto N = [&] { return QString::fromLatin1(w.status().notaediscipuli.c_str()); };
+        const auto V = [&] { return QString::fromLatin1(w.status().versusdiscipuli.c_str()); };
+        notae->setFocus();
+        QTest::keyClick(notae, Qt::Key_U); // the first key: at the first vowel, and acts there
+        QCOMPARE(N().mid(1, 1), QStringLiteral("U"));
+        QTest::keyClick(notae, Qt::Key_Minus);
+        QCOMPARE(N().mid(1, 1), QStringLiteral("_"));
+        QTest::keyClick(notae, Qt::Key_Backspace);
+        QCOMPARE(N().mid(1, 1), QStringLiteral(" "));
+        QTest::keyClick(notae, Qt::Key_Space); // the left button's cycle
+        QCOMPARE(N().mid(1, 1), QStringLiteral("U"));
+        QTest::keyClick(notae, Qt::Key_Delete);
+        QTest::keyClick(notae, Qt::Key_Left); // on the s: a consonant takes no mark
+        QTest::keyClick(notae, Qt::Key_L);
+        QCOMPARE(N().trimmed(), QString());
+        QTest::keyClick(notae, Qt::Key_Bar); // a bar after the s, in both lines
+        QCOMPARE(V().left(3), QStringLiteral("s|i"));
+        QCOMPARE(N().left(3), QStringLiteral(" | "));
+        QTest::keyClick(notae, Qt::Key_Right); // onto the bar, which the same key removes
+        QTest::keyClick(notae, Qt::Key_B);
+        QCOMPARE(V().left(3), QStringLiteral("sic"));
+        QTest::keyClick(notae, Qt::Key_End);
+        QCOMPARE(notae->cursor(), 45);
+        QTest::keyClick(notae, Qt::Key_Right); // the end holds
+        QCOMPARE(notae->cursor(), 45);
+
+        QTest::keyClick(notae, Qt::Key_Down);
+        QTest::keyClick(versus, Qt::Key_Home);
+        for (int i = 1; i < 4; ++i)
+            QTest::keyClick(versus, Qt::Key_Right); // the space after sic
+        QTest::keyClick(versus, Qt::Key_C);
+        QCOMPARE(V().left(6), QStringLiteral("sic//f"));
+        QTest::keyClick(versus, Qt::Key_Slash);
+        QCOMPARE(V().left(5), QStringLiteral("sic f"));
+        QTest::keyClick(versus, Qt::Key_End); // the final s, which cannot be elided
+        QTest::keyClick(versus, Qt::Key_Space);
+        QCOMPARE(V().right(1), QStringLiteral("s"));
+        QCOMPARE(N().size(), V().size());
+        QCOMPARE(notae->cursor(), versus->cursor());
+    }
+
     void aWrongAttemptRevealsTheEnginesRows()
     {
         TScandor w;
