@@ -18,11 +18,10 @@
 
 // Why PulseAudio directly and not Qt Multimedia: Qt keeps one connection to the
 // server for the whole process. When the server dies, Qt tries once to connect
-// again, three seconds later; if the server is not back by then, Qt gives up,
-// and every QSoundEffect made afterwards plays into nothing until the program
-// is started again. A suspend or a restart of the server takes longer than
-// three seconds often enough. Here the connection is ours: a clip asked for
-// finds a dead one and makes a new one.
+// again, three seconds later; if the server is not back by then (after a
+// suspend, say), Qt gives up, and every QSoundEffect made afterwards plays into
+// nothing until the program is started again. Here the connection is ours: a
+// clip asked for finds a dead one and makes a new one.
 //
 // Everything below runs either on the caller's thread, holding the loop's lock
 // (sona, tace, the destructor), or on the loop's own thread inside libpulse's

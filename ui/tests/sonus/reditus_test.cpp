@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound server goes away and comes back while the trainer runs, as it does
-// across a suspend or when a desktop restarts it: killed, then started again on
-// the same socket. The clip asked for after its return must be heard, and the
-// comment asked for while it was away must not turn up late. The private
-// server of pulse-fixture.sh stands in for the desktop's.
+// The trainer as the sound server sees it. Streams cut at any stage leave
+// nothing behind. The server goes away and comes back while the trainer runs,
+// as it does across a suspend or when a desktop restarts it: killed, then
+// started again on the same socket; the clip asked for after its return must be
+// heard, and the comment asked for while it was away must not turn up late.
+// The private server of pulse-fixture.sh stands in for the desktop's.
 #include "auscultatio.h"
 #include "sonus.h"
 
@@ -34,6 +35,15 @@ bool fixtura(const char* actio, QString* error)
     return ok;
 }
 
+// The streams playing into the server, one line each.
+QString fluxus()
+{
+    QProcess p;
+    p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
 // CPU seconds the whole process spends while this thread sleeps: whatever
 // Sonus runs beside the user-interface thread, and nothing else.
 double otiumCPU(std::chrono::milliseconds quamdiu)
@@ -55,6 +65,7 @@ class ReditusTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void nothingLingersOnTheServer();
     void theClipAfterTheServerReturnsIsHeard();
 
 private:
@@ -76,6 +87,20 @@ void ReditusTest::initTestCase()
     QVERIFY(tmp_.isValid());
     sonus_ = new Sonus(this);
     QTRY_VERIFY_WITH_TIMEOUT(sonus_->parata(), 5000);
+}
+
+// A burst of requests cuts streams the server has not finished making, streams
+// playing, and (the last comment and the chime) none: once those have played
+// out, not one stream of the trainer's is left on the server.
+void ReditusTest::nothingLingersOnTheServer()
+{
+    QCOMPARE(fluxus(), QString());
+    for (int r = 0; r < 3; ++r) {
+        for (int i = 0; i < exercitatio::numerusclipium; ++i)
+            sonus_->sona(static_cast<Clip>(i));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!fluxus().isEmpty(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fluxus(), QString(), 15000);
 }
 
 ReditusTest::Auditum ReditusTest::audi(Clip c, const QElapsedTimer& horologium)
