@@ -7,51 +7,51 @@
 
 #include <QObject>
 #include <QString>
-#include <QUrl>
 
 #include <array>
+#include <memory>
 #include <optional>
 
-class QSoundEffect;
-
+// Plays through the desktop's sound server (PulseAudio, or PipeWire's
+// PulseAudio layer) from a thread of its own, so that nothing here ever waits
+// on the server. When the server goes away and comes back (it is restarted,
+// or the machine wakes from a suspend), the next clip asked for finds it again.
+//
+// One owner: hold a Sonus by value or by std::unique_ptr and give it no parent,
+// or give it a parent and let the parent alone delete it. Not both: the parent
+// would delete it a second time. It is a QObject only so that it may be a child.
 class Sonus : public QObject {
     Q_OBJECT
 public:
-    // Loads the fourteen recordings built into the program. Loading finishes
-    // later, off the caller's back; a clip asked for before then starts as
-    // soon as it is loaded.
+    // Reads the fourteen recordings built into the program and starts looking
+    // for the sound server; returns at once either way.
     explicit Sonus(QObject* parent = nullptr);
     ~Sonus() override;
 
     // Starts the clip and returns at once: never waits for the sound, never
     // asks the user anything, and plays nothing (without complaint) when the
-    // machine has no sound device. A spoken clip cuts short the one still
-    // speaking; the chime rings over whatever is playing.
+    // machine has no sound server. A spoken clip cuts short the one still
+    // speaking; the chime rings over whatever is playing. A clip asked for
+    // while the server is away is lost, not played late.
     void sona(exercitatio::Clip c);
 
-    // Silences every clip at once (a new verse, the window closing).
+    // Silences every clip at once. Only the destructor calls it: nothing in the
+    // windows does, so a comment still speaking plays out over a new verse.
     void tace();
 
-    // Whether every recording has been read and decoded.
+    // Whether every recording has been read, in a form the server can play.
     bool parata() const;
 
-    // Where a recording lives among the program's resources (":/voces/..."),
-    // as a path and as the URL QSoundEffect takes.
+    // Where a recording lives among the program's resources (":/voces/...").
     static QString via(exercitatio::Clip c);
-    static QUrl fons(exercitatio::Clip c);
 
     // What was asked for, for the tests: how often each clip, and the last one.
     int rogationes(exercitatio::Clip c) const;
     std::optional<exercitatio::Clip> ultima() const { return ultima_; }
 
 private:
-    void desine(QSoundEffect*& e);
-
-    // One loaded effect per clip, never played itself: it keeps the decoded
-    // sound in Qt's sample cache, so that each playing below starts at once.
-    std::array<QSoundEffect*, exercitatio::numerusclipium> exemplaria_{};
+    struct Nexus; // the server connection and the recordings, shared with its thread
+    std::unique_ptr<Nexus> nexus_;
     std::array<int, exercitatio::numerusclipium> rogationes_{};
     std::optional<exercitatio::Clip> ultima_;
-    QSoundEffect* vox_ = nullptr;     // the comment playing (or played) last
-    QSoundEffect* campana_ = nullptr; // the chime playing (or played) last
 };

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A machine without sound: PULSE_SERVER names a socket where nothing listens
-// (set by ctest). QSoundEffect then loads, warns and claims to be playing for
-// ever; the trainer must go on as if it had spoken.
+// (set by ctest). The trainer must go on as if it had spoken, without a word
+// of complaint.
 #include "sonus.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using exercitatio::Clip;
@@ -27,9 +29,19 @@ void SilensTest::initTestCase()
 
 void SilensTest::everyClipReturnsAtOnce()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    // What a round of the fourteen clips would take if each call waited for its
+    // sound, or tried for a server for as long as its clip lasts (half a minute):
+    // not a measure of speed, so a busy machine comes nowhere near it.
+    qint64 sonantes = 0;
+    for (int i = 0; i < exercitatio::numerusclipium; ++i) {
+        QFile clip(Sonus::via(static_cast<Clip>(i)));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        sonantes += (clip.size() - 44) * 1000 / 22050;
+    }
+
     Sonus sonus;
-    // Not a measure of speed: a call that waited for its sound would take at
-    // least the chime's 0.9 s, and each round makes fourteen calls.
+    QVERIFY(sonus.parata()); // the recordings are the program's own, server or none
     auto rundum = [&sonus](bool retro) {
         QElapsedTimer t;
         t.start();
@@ -37,19 +49,17 @@ void SilensTest::everyClipReturnsAtOnce()
             sonus.sona(static_cast<Clip>(retro ? exercitatio::numerusclipium - 1 - i : i));
         return t.elapsed();
     };
-    // The first round goes out before anything has loaded, the second after.
-    const qint64 ante = rundum(false);
-    QVERIFY2(ante < 1500, qPrintable(QStringLiteral("%1 ms before loading").arg(ante)));
-    QTRY_VERIFY_WITH_TIMEOUT(sonus.parata(), 5000);
-    const qint64 post = rundum(true);
-    QVERIFY2(post < 1500, qPrintable(QStringLiteral("%1 ms after loading").arg(post)));
+    for (const bool retro : {false, true}) {
+        const qint64 ms = rundum(retro);
+        QVERIFY2(ms < sonantes, qPrintable(QStringLiteral("%1 ms for fourteen clips of %2 ms").arg(ms).arg(sonantes)));
+    }
 
     for (int i = 0; i < exercitatio::numerusclipium; ++i)
         QCOMPARE(sonus.rogationes(static_cast<Clip>(i)), 2);
     QCOMPARE(sonus.ultima(), std::optional{Clip::nihilfecit});
 
-    // Whatever the multimedia backend does later with the clips it could not
-    // play must not bring the program down either.
+    // Whatever happens later to the clips that found no server must not bring
+    // the program down either.
     QTest::qWait(500);
     sonus.tace();
     sonus.sona(Clip::rursus);

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program carries: every clip's recording, read from the embedded
-// resources (not from resources/voces on disk), in the one form QSoundEffect is
-// known to play here, short enough for its place, and padded against the
-// tenth of a second QSoundEffect swallows at each edge.
+// resources (not from resources/voces on disk), in the one form Sonus hands to
+// the sound server unconverted, short enough for its place, and padded with
+// silence at each edge as scripts/voces.sh makes them (a sound that starts or
+// stops mid-wave clicks).
 #include "sonus.h"
 #include "unda.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads a RIFF WAVE image just far enough to check what the program plays.
+// Reads a RIFF WAVE image far enough to play it: its format and its samples.
 #pragma once
 
 #include <QByteArray>
