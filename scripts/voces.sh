@@ -69,8 +69,9 @@ declare -A celeritas=(
 )
 celeritas_communis=175
 
-# Seconds of silence before and after: QSoundEffect swallows about a tenth of a
-# second at each edge of a short sound.
+# Seconds of silence before and after: a breath before the master speaks, and
+# room for a sound device that wakes up or goes to sleep around a short sound
+# without losing the edge of a word.
 pausa_ante=0.2
 pausa_post=0.3
 
