@@ -96,10 +96,10 @@ std::string_view glossa(Vitium v)
 {
     switch (v) {
     case Vitium::nullum: return {};
-    case Vitium::illegibile: return "the file cannot be read (missing, a folder, or not readable)";
+    case Vitium::illegibile: return "the file cannot be read: it is missing, a folder, or not readable";
     case Vitium::nimismagnum: return "the file is larger than 1 MB";
-    case Vitium::nontextus: return "not a plain text file (control bytes: a program, a picture, UTF-16); save it as "
-                                   "UTF-8 or Latin-1 text";
+    case Vitium::nontextus: return "not a plain text file: it holds control bytes, as a program, a picture or UTF-16 "
+                                   "text does; save it as UTF-8 or Latin-1";
     case Vitium::vacuum: return "the file holds no verse";
     case Vitium::nimislongum: return "the file has more than 999 lines";
     case Vitium::nihilscanditur: return "the engine scans none of the file's lines";
