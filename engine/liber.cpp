@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "liber.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "numerusromanus.h"
@@ -32,6 +33,8 @@ namespace {
 
 std::string_view bytes(const unsigned char* p, std::size_t n) { return {reinterpret_cast<const char*>(p), n}; }
 
+} // namespace
+
 std::string_view textuslibri(int n)
 {
     using namespace libri;
@@ -52,21 +55,23 @@ std::string_view textuslibri(int n)
     }
 }
 
-} // namespace
-
 std::vector<std::string_view> dividelineas(std::string_view textus)
 {
     std::vector<std::string_view> v;
-    std::size_t a = 0;
-    while (a < textus.size()) {
-        std::size_t b = textus.find_first_of("\r\n", a);
-        if (b == std::string_view::npos)
-            b = textus.size();
-        v.push_back(textus.substr(a, b - a));
-        a = b + 1;
-        if (b < textus.size() && textus[b] == '\r' && a < textus.size() && textus[a] == '\n')
-            ++a; // CRLF is one line end
+    v.reserve(static_cast<std::size_t>(std::count(textus.begin(), textus.end(), '\n')) + 1);
+    const char* p = textus.data();
+    const char* const finis = p + textus.size();
+    const char* initium = p;
+    for (; p != finis; ++p) {
+        if (*p != '\n' && *p != '\r')
+            continue;
+        v.emplace_back(initium, static_cast<std::size_t>(p - initium));
+        if (*p == '\r' && p + 1 != finis && p[1] == '\n')
+            ++p; // CRLF is one line end
+        initium = p + 1;
     }
+    if (initium != finis)
+        v.emplace_back(initium, static_cast<std::size_t>(finis - initium));
     return v;
 }
 

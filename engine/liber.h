@@ -74,6 +74,9 @@ private:
 // empty book outside 1 .. 12.
 const Liber& liber(int n);
 
+// The bytes of book n (1 to 12) as the program carries them; empty outside.
+std::string_view textuslibri(int n);
+
 // The lines of a text: each ended by LF, CRLF or CR; a last line without an end counts too.
 std::vector<std::string_view> dividelineas(std::string_view textus);
 
