@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Engine throughput over the whole corpus, and the heap allocations a scan makes
-// once the working strings have grown.
+// Engine throughput over Book VI and over all twelve books, the heap
+// allocations a scan makes once the working strings have grown, and the cost
+// of splitting the embedded books into lines.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "corpus.h"
+#include "liber.h"
 #include "machina.h"
 #include "purgaversum.h"
 
@@ -84,6 +86,44 @@ void BM_Scandeversum(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<long>(purgati.size()));
 }
 BENCHMARK(BM_Scandeversum)->Unit(benchmark::kMicrosecond);
+
+// Splitting all twelve embedded books into their lines, as the first use of
+// each book does (9,908 lines, 445 kB, nothing copied).
+void BM_LibriDividere(benchmark::State& state)
+{
+    long lineae = 0;
+    for (auto _ : state) {
+        for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+            const auto v = scansio::dividelineas(scansio::textuslibri(n));
+            lineae += static_cast<long>(v.size());
+            benchmark::DoNotOptimize(v.data());
+        }
+    }
+    state.SetItemsProcessed(lineae);
+}
+BENCHMARK(BM_LibriDividere)->Unit(benchmark::kMicrosecond);
+
+// One pass over the whole embedded Aeneid: normalise and scan each of the
+// 9,908 lines of the twelve books (9,896 verses and each book's closing empty line).
+void BM_LibriScansus(benchmark::State& state)
+{
+    scansio::Machina m;
+    long lineae = 0, scansi = 0;
+    for (auto _ : state) {
+        for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+            const auto& l = scansio::liber(n);
+            for (int i = 0; i < l.numerus(); ++i) {
+                scansio::purgaversum(l.versus(i), m.versusmagistri);
+                m.scandeversum();
+                scansi += m.scansiofacta;
+            }
+            lineae += l.numerus();
+        }
+        benchmark::DoNotOptimize(scansi);
+    }
+    state.SetItemsProcessed(lineae);
+}
+BENCHMARK(BM_LibriScansus)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -40,49 +40,82 @@ std::optional<std::vector<char32_t>> decode(std::string_view s)
     return out;
 }
 
-// The vowel under a macron or a breve in Latin Extended-A and -B.
-char vocalissine(char32_t cp)
+// The plain letter of a letter that Latin writes without its mark: a vowel
+// under a macron or a breve (Latin Extended-A and -B), a letter with a
+// diaeresis, an acute, a grave or a circumflex (poëta, aër), and the dotted
+// capital and dotless small i of Turkish keyboards. Nothing for any other.
+char litteraplana(char32_t cp)
 {
     switch (cp) {
+    case 0x00C0: case 0x00C1: case 0x00C2: case 0x00C4: return 'A';
+    case 0x00E0: case 0x00E1: case 0x00E2: case 0x00E4: return 'a';
+    case 0x00C8: case 0x00C9: case 0x00CA: case 0x00CB: return 'E';
+    case 0x00E8: case 0x00E9: case 0x00EA: case 0x00EB: return 'e';
+    case 0x00CC: case 0x00CD: case 0x00CE: case 0x00CF: return 'I';
+    case 0x00EC: case 0x00ED: case 0x00EE: case 0x00EF: return 'i';
+    case 0x00D2: case 0x00D3: case 0x00D4: case 0x00D6: return 'O';
+    case 0x00F2: case 0x00F3: case 0x00F4: case 0x00F6: return 'o';
+    case 0x00D9: case 0x00DA: case 0x00DB: case 0x00DC: return 'U';
+    case 0x00F9: case 0x00FA: case 0x00FB: case 0x00FC: return 'u';
+    case 0x00DD: return 'Y';
+    case 0x00FD: case 0x00FF: return 'y';
     case 0x0100: case 0x0102: return 'A';
     case 0x0101: case 0x0103: return 'a';
     case 0x0112: case 0x0114: return 'E';
     case 0x0113: case 0x0115: return 'e';
-    case 0x012A: case 0x012C: return 'I';
-    case 0x012B: case 0x012D: return 'i';
+    case 0x012A: case 0x012C: case 0x0130: return 'I';
+    case 0x012B: case 0x012D: case 0x0131: return 'i';
     case 0x014C: case 0x014E: return 'O';
     case 0x014D: case 0x014F: return 'o';
     case 0x016A: case 0x016C: return 'U';
     case 0x016B: case 0x016D: return 'u';
-    case 0x0232: return 'Y';
-    case 0x0233: return 'y';
-    case 0x01E2: return 'A'; // Ǣ
-    case 0x01E3: return 'a'; // ǣ
+    case 0x0176: case 0x0178: case 0x0232: case 0x1EF2: return 'Y';
+    case 0x0177: case 0x0233: case 0x1EF3: return 'y';
     default: return '\0';
     }
+}
+
+// A byte of single-byte text as a character. Windows' variant of Latin-1
+// fills 0x80 .. 0x9F with signs of its own: the ligatures and Y with a
+// diaeresis are kept as letters, the rest (curly quotes, dashes, the euro)
+// become a character that is dropped like its UTF-8 form.
+char32_t exlatina(unsigned char b)
+{
+    switch (b) {
+    case 0x8C: return 0x0152;
+    case 0x9C: return 0x0153;
+    case 0x9F: return 0x0178;
+    default: return b >= 0x80 && b < 0xA0 ? 0xFFFD : b;
+    }
+}
+
+void scribe(std::string& out, char32_t cp)
+{
+    if (cp == 0x00C6 || cp == 0x01E2) { out += "Ae"; return; }
+    if (cp == 0x00E6 || cp == 0x01E3) { out += "ae"; return; }
+    if (cp == 0x0152) { out += "Oe"; return; }
+    if (cp == 0x0153) { out += "oe"; return; }
+    if (char v = litteraplana(cp)) {
+        out.push_back(v);
+        return;
+    }
+    if (cp < 0x100)
+        out.push_back(static_cast<char>(cp));
+    // everything else, combining accents included, has no place in the verse
 }
 
 } // namespace
 
 std::string ex_utf8(std::string_view utf8)
 {
-    const auto cps = decode(utf8);
-    if (!cps)
-        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    for (char32_t cp : *cps) {
-        if (cp == 0x00C6 || cp == 0x01E2) { out += "Ae"; continue; }
-        if (cp == 0x00E6 || cp == 0x01E3) { out += "ae"; continue; }
-        if (cp == 0x0152) { out += "Oe"; continue; }
-        if (cp == 0x0153) { out += "oe"; continue; }
-        if (cp < 0x100) {
-            out.push_back(static_cast<char>(cp));
-            continue;
-        }
-        if (char v = vocalissine(cp))
-            out.push_back(v);
-        // everything else, combining accents included, has no place in the verse
+    if (const auto cps = decode(utf8)) {
+        for (char32_t cp : *cps)
+            scribe(out, cp);
+    } else {
+        for (char b : utf8)
+            scribe(out, exlatina(static_cast<unsigned char>(b)));
     }
     return out;
 }

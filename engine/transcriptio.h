@@ -10,10 +10,14 @@
 namespace scansio {
 
 // UTF-8 to Latin-1, as a Latin student would expect of a pasted verse: a vowel
-// with a macron or a breve is that vowel (ā → a, Ă → A, ȳ → y), combining
-// accents are dropped, the ligatures æ and œ are written out as ae and oe, and
-// any other character that Latin-1 cannot hold (curly quotes, dashes) is
-// dropped. Text that is not valid UTF-8 is taken to be Latin-1 already.
+// with a macron or a breve is that vowel (ā → a, Ă → A, ȳ → y), so is a letter
+// with a diaeresis, an acute, a grave or a circumflex (poëta → poeta, aër →
+// aer), and the dotted capital İ is I; combining accents are dropped, the
+// ligatures æ and œ are written out as ae and oe, and any other character that
+// Latin-1 cannot hold (curly quotes, dashes) is dropped. Text that is not valid
+// UTF-8 is read as Latin-1 (with Windows' curly quotes and dashes in
+// 0x80 .. 0x9F), under the same rules. Plain ASCII and the no-break space pass
+// unchanged, and the result is its own image: ex_utf8(in_utf8(r)) == r.
 std::string ex_utf8(std::string_view utf8);
 
 // Latin-1 to UTF-8, for showing a verse on a terminal.

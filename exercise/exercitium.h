@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "liber.h"
 #include "machina.h"
+#include "numerusromanus.h"
 
 namespace exercitatio {
 
@@ -76,7 +78,10 @@ struct Exercitium : scansio::Machina {
     std::int32_t caesurarecteposita = 0;
 
     std::uint8_t lineaepedum = 0;   // foot bars the student has placed, at most six
-    std::int32_t numerusversus = 0; // 0-based index of the verse in the corpus
+    std::int32_t numerusversus = 0; // 0-based index of the verse in its book
+    // The book the verse came from, as a record of attempts names it: the
+    // Roman numeral of a book of the Aeneid, or a teacher's text's file name.
+    std::string liber = numerusromanus(scansio::liberinitialis);
 
     Condicio condicio = Condicio::otiosa;
 

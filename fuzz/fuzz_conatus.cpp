@@ -10,10 +10,10 @@
 #include "acta.h"
 #include "cave.h"
 #include "commentor.h"
-#include "corpus.h"
 #include "exercitium.h"
 #include "horologium.h"
 #include "iudicium.h"
+#include "liber.h"
 #include "notae.h"
 
 
@@ -21,14 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 2)
         return 0;
-    // first byte: how many bytes of verse text follow (0: a corpus verse chosen by the next byte)
+    // first byte: how many bytes of verse text follow (0: a verse of a book,
+    // chosen by the next two bytes: the verse, then the book)
     const std::size_t longitudo = std::min<std::size_t>(data[0], size - 1);
     std::size_t k = 1;
     exercitatio::Exercitium e;
     if (longitudo == 0) {
-        const int index = data[1] * 4 % scansio::corpus::numerus();
-        k = 2;
-        if (!e.elige(scansio::corpus::versus(index)))
+        const auto& liber = scansio::liber(size > 2 ? 1 + data[2] % scansio::numeruslibrorum : scansio::liberinitialis);
+        const int index = data[1] * 4 % liber.numerus();
+        k = 3;
+        if (!e.elige(liber.versus(index)))
             return 0;
     } else {
         if (!e.elige(std::string(reinterpret_cast<const char*>(data + 1), longitudo)))

@@ -34,9 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t k = 0; k < v.size(); ++k)
             cave(n[k] != '|' || v[k] == '|');
     }
-    // pasted text: whatever comes in, Latin-1 goes out and back unchanged
+    // pasted text: whatever comes in, the Latin-1 that goes out comes back unchanged
     const std::string latine = scansio::ex_utf8(textus);
-    const std::string iterum = scansio::ex_utf8(scansio::in_utf8(latine));
-    cave(iterum.size() >= latine.size());
+    cave(scansio::ex_utf8(scansio::in_utf8(latine)) == latine);
     return 0;
 }

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Societas Scandoris
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints every performance figure of the trainer, from a Release build:
-#   - engine throughput over the whole corpus (verses per second, one core)
+#   - engine throughput over Book VI and over the twelve books (verses per second,
+#     one core), and the cost of splitting the twelve embedded books into lines
 #   - a marking click, from release to repainted grids
 #   - start-up to the first painted window, against a bare Qt main window
 #   - peak memory of both
@@ -14,7 +15,7 @@ core=$(( $(nproc) - 1 ))   # one core of its own
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target bench_engine bench_click initium >/dev/null
 
-echo "== Engine: normalise and scan all 902 corpus lines, one core"
+echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908; split the books; one core"
 taskset -c "$core" "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
 
 export PULSE_SERVER=unix:/nonexistent   # no sound needed for these figures

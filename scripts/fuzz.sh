@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Societas Scandoris
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the two fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each
-# for the given number of seconds (default 60), starting from the corpus verses.
+# Builds the three fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each
+# for the given number of seconds (default 60), starting from verses of every
+# book and from passages of them as a teacher's files.
 #   scripts/fuzz.sh [seconds] [extra libFuzzer flags...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,17 +16,30 @@ seeds=$build/semina
 if [ ! -d "$seeds" ]; then
   mkdir -p "$seeds"
   i=0
-  while IFS= read -r line; do
+  seed() {
+    local LC_ALL=C # lengths in bytes: the books are Latin-1
     i=$((i + 1))
-    printf '%s' "$line" > "$seeds/versus-$i"
+    printf '%s' "$1" > "$seeds/versus-$i"
     # the attempt target reads a length byte, the verse, then clicks
-    { printf "\\$(printf '%03o' "${#line}")"; printf '%s' "$line"; printf '\x00\x05\x02\x09\x01\x0c\x03\x14'; } \
+    { printf "\\$(printf '%03o' "${#1}")"; printf '%s' "$1"; printf '\x00\x05\x02\x09\x01\x0c\x03\x14'; } \
       > "$seeds/conatus-$i"
-  done < <(head -n 200 resources/verses.txt)
+  }
+  for liber in resources/aeneis/liber*.txt; do
+    # the first verses of every book, and its longest ones
+    while IFS= read -r line; do seed "$line"; done < <(head -n 20 "$liber")
+    while IFS= read -r line; do seed "$line"; done < <(LC_ALL=C awk '{ print length($0) "\t" $0 }' "$liber" \
+      | sort -rn | head -n 3 | cut -f2-)
+    # and a passage as a teacher's file, as it stands and with CRLF
+    head -n 30 "$liber" > "$seeds/textus-$(basename "$liber")"
+    head -n 30 "$liber" | sed 's/$/\r/' > "$seeds/textus-crlf-$(basename "$liber")"
+  done
+  # a macronized one in UTF-8, with its byte-order mark and a diaeresis
+  printf '\xef\xbb\xbfArma virumque can\xc5\x8d, Tr\xc5\x8djae qu\xc4\xab pr\xc4\xabmus ab \xc5\x8dr\xc4\xabs\npo\xc3\xabta\n' \
+    > "$seeds/textus-utf8"
 fi
 
 status=0
-for target in fuzz_scansio fuzz_conatus; do
+for target in fuzz_scansio fuzz_conatus fuzz_textus; do
   work=$build/corpus-$target
   artifacts=$build/artifacts-$target/
   mkdir -p "$work" "$artifacts"

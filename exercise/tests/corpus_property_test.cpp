@@ -1,30 +1,42 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Properties over every verse of the corpus that the engine accepts.
+// Properties over every verse of the twelve books that the engine accepts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 #include "acta.h"
-#include "corpus.h"
 #include "discipulus.h"
 #include "iudicium.h"
+#include "liber.h"
+#include "litterae.h"
 #include "notae.h"
 
 namespace {
 
 using exercitatio::Exercitium;
 
+// Each line of each book, with the book's number and "book verse" for the messages.
+template <typename F> void perlibros(F&& f)
+{
+    for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+        const auto& l = scansio::liber(n);
+        for (int i = 0; i < l.numerus(); ++i)
+            f(n, l.versus(i), std::to_string(n) + " " + std::to_string(i + 1));
+    }
+}
+
 // Whatever the student clicks, the two lines keep one length, the bars are
 // counted right and never exceed six, and the saved copy keeps its length.
 TEST(CorpusProperty, MarkingKeepsItsInvariantsOnEveryVerse)
 {
     std::mt19937 alea(1234);
-    for (int i = 0; i < scansio::corpus::numerus(); ++i) {
+    perlibros([&](int, std::string_view versus, const std::string& ubi) {
         Exercitium e;
-        if (!probatio::incipe(e, std::string(scansio::corpus::versus(i))))
-            continue;
+        if (!probatio::incipe(e, std::string(versus)))
+            return;
         for (int k = 0; k < 400; ++k) {
             const int n = static_cast<int>(e.versusdiscipuli.size());
             const int p = std::uniform_int_distribution<int>(0, n + 1)(alea);
@@ -34,10 +46,10 @@ TEST(CorpusProperty, MarkingKeepsItsInvariantsOnEveryVerse)
             case 2: exercitatio::notaelisionem(e, p); break;
             default: exercitatio::notacaesuram(e, p); break;
             }
-            ASSERT_EQ(e.notaediscipuli.size(), e.versusdiscipuli.size()) << "verse " << i + 1;
-            ASSERT_EQ(e.versusservatus.size(), e.versusdiscipuli.size()) << "verse " << i + 1;
+            ASSERT_EQ(e.notaediscipuli.size(), e.versusdiscipuli.size()) << ubi;
+            ASSERT_EQ(e.versusservatus.size(), e.versusdiscipuli.size()) << ubi;
             const auto bars = std::count(e.versusdiscipuli.begin(), e.versusdiscipuli.end(), '|');
-            ASSERT_EQ(bars, e.lineaepedum) << "verse " << i + 1;
+            ASSERT_EQ(bars, e.lineaepedum) << ubi;
             ASSERT_EQ(std::count(e.notaediscipuli.begin(), e.notaediscipuli.end(), '|'), bars);
             ASSERT_LE(e.lineaepedum, 6);
         }
@@ -49,40 +61,66 @@ TEST(CorpusProperty, MarkingKeepsItsInvariantsOnEveryVerse)
             EXPECT_EQ(e.scansionulla + e.scansiobona + e.scansiomala, 1);
             EXPECT_EQ(e.caesuranulla + e.caesurabona + e.caesuramala, 1);
         }
-    }
+    });
 }
 
 // A student who copies the engine's scansion exactly is judged wholly right,
 // on every verse with a caesura, except where the student's rules forbid it.
 TEST(CorpusProperty, CopyingTheEngineIsJudgedAllRight)
 {
-    int probati = 0;
+    std::array<int, scansio::numeruslibrorum + 1> probati{};
     std::vector<std::string> impossibiles;
-    for (int i = 0; i < scansio::corpus::numerus(); ++i) {
+    perlibros([&](int n, std::string_view versus, const std::string& ubi) {
         Exercitium e;
-        if (!probatio::incipe(e, std::string(scansio::corpus::versus(i))))
-            continue;
+        if (!probatio::incipe(e, std::string(versus)))
+            return;
         if (e.versusmagistri.find('/') == std::string::npos)
-            continue;
+            return;
         const std::string cur = probatio::imitare(e);
         if (!cur.empty()) {
-            impossibiles.push_back("verse " + std::to_string(i + 1) + ": " + cur);
-            continue;
+            impossibiles.push_back("verse " + ubi + ": " + cur);
+            return;
         }
         exercitatio::Acta acta;
         const auto c = exercitatio::laboravi(e, acta);
-        EXPECT_TRUE(e.omniarecta) << "verse " << i + 1 << "\n" << e.notaediscipuli << "\n" << e.versusdiscipuli
+        EXPECT_TRUE(e.omniarecta) << "verse " << ubi << "\n" << e.notaediscipuli << "\n" << e.versusdiscipuli
                                   << "\n" << e.notaemagistri << "\n" << e.versusmagistri;
         EXPECT_FALSE(c.revela);
         EXPECT_TRUE(c.inscribe);
-        ++probati;
-    }
+        ++probati[static_cast<std::size_t>(n)];
+    });
     for (const auto& s : impossibiles)
         std::cout << "  not possible for a student: " << s << '\n';
-    EXPECT_GT(probati, 650);
+    for (int n = 1; n <= scansio::numeruslibrorum; ++n)
+        EXPECT_GT(probati[static_cast<std::size_t>(n)], 550) << "book " << n;
     // every verse named above fails for a reason the student's rules give
     for (const auto& s : impossibiles)
         EXPECT_NE(s.find("diphthong"), std::string::npos) << s;
+}
+
+// The judge compares sequences of at most longitudoseriei places (letters, h
+// and bars). The longest verse of the twelve books has 50 letters: with the
+// student's six bars and the two the judge supplies, 58 places. Every verse
+// the engine accepts fits whole, on both sides.
+TEST(CorpusProperty, TheJudgeSeesEveryPlaceOfEveryVerse)
+{
+    const auto loca = [](const std::string& s) {
+        return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+            return scansio::vocalis(c) || scansio::consonans(c) || c == 'h' || c == '|';
+        }));
+    };
+    std::size_t plurima = 0;
+    perlibros([&](int, std::string_view versus, const std::string& ubi) {
+        Exercitium e;
+        if (!probatio::incipe(e, std::string(versus)) || !probatio::imitare(e).empty())
+            return;
+        const std::size_t discipuli = loca(e.versusdiscipuli) + 2;
+        EXPECT_LE(discipuli, exercitatio::longitudoseriei) << ubi;
+        EXPECT_LE(loca(e.versusmagistri), exercitatio::longitudoseriei) << ubi;
+        plurima = std::max(plurima, discipuli);
+    });
+    std::cout << "  most places the judge reads: " << plurima << " of " << exercitatio::longitudoseriei << '\n';
+    EXPECT_GT(plurima, 50u);
 }
 
 } // namespace

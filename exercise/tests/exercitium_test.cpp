@@ -2,9 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "acta.h"
 #include "exercitium.h"
 #include "iudicium.h"
+#include "liber.h"
+#include "numerusromanus.h"
+#include "purgaversum.h"
 #include "sortitio.h"
 
 namespace {
@@ -79,6 +84,63 @@ TEST(Sortitio, DrawsOnlyVersesTheEngineAccepts)
         EXPECT_LT(e.numerusversus, 901); // the empty last line never scans
         EXPECT_EQ(e.versusmagistri.front(), '|');
     }
+}
+
+// Each book's draw stays inside the book, gives one of its own lines and names
+// the book; the book's closing empty line is among the lines drawn, and never
+// accepted.
+TEST(Sortitio, EachBookDrawsItsOwnLines)
+{
+    for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+        const auto& liber = scansio::liber(n);
+        for (std::uint64_t semen = 0; semen < 50; ++semen) {
+            Exercitium e;
+            ASSERT_TRUE(exercitatio::sortireversum(e, liber, semen));
+            ASSERT_GE(e.numerusversus, 0);
+            ASSERT_LT(e.numerusversus, liber.numerus() - 1) << n;
+            EXPECT_EQ(e.versusdiscipuli, scansio::purgaversum(liber.versus(e.numerusversus)));
+            EXPECT_EQ(e.liber, numerusromanus(n));
+        }
+    }
+    // and reaches the end of a book longer than Book VI
+    int ultimus = 0;
+    for (std::uint64_t semen = 0; semen < 300; ++semen) {
+        Exercitium e;
+        ASSERT_TRUE(exercitatio::sortireversum(e, scansio::liber(12), semen));
+        ultimus = std::max(ultimus, e.numerusversus);
+    }
+    EXPECT_GE(ultimus, 902);
+}
+
+// Book VI is drawn as it always was: the same seed, the same verse.
+TEST(Sortitio, BookSixByDefault)
+{
+    EXPECT_EQ(Exercitium{}.liber, "VI");
+    for (std::uint64_t semen : {1u, 7u, 1234u}) {
+        Exercitium a, b;
+        ASSERT_TRUE(exercitatio::sortireversum(a, semen));
+        ASSERT_TRUE(exercitatio::sortireversum(b, scansio::liber(6), semen));
+        EXPECT_EQ(a.numerusversus, b.numerusversus);
+    }
+    Exercitium c;
+    ASSERT_TRUE(exercitatio::sortireversum(c, 7));
+    EXPECT_EQ(c.numerusversus, 680); // the verse seed 7 has always drawn
+}
+
+TEST(Sortitio, ATeachersTextAndABookWithoutLines)
+{
+    const auto textus = scansio::Liber::extextu("Catullus.txt",
+        "abc\n\nSic fatur lacrimans classique immitit habenas,\nexternique iterum thalami.\n");
+    for (std::uint64_t semen = 0; semen < 20; ++semen) {
+        Exercitium e;
+        ASSERT_TRUE(exercitatio::sortireversum(e, textus, semen));
+        EXPECT_EQ(e.numerusversus, 2);
+        EXPECT_EQ(e.liber, "Catullus.txt");
+    }
+    Exercitium e;
+    EXPECT_FALSE(exercitatio::sortireversum(e, scansio::Liber{}, 3));
+    EXPECT_FALSE(e.scansiofacta);
+    EXPECT_EQ(e.liber, "VI");
 }
 
 } // namespace

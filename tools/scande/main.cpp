@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "corpus.h"
 #include "forma.h"
+#include "libri.h"
 #include "machina.h"
 #include "numerusromanus.h"
 #include "purgaversum.h"
@@ -20,17 +20,21 @@ namespace {
 
 constexpr const char* usus =
     "Usus (usage):\n"
-    "  scande N [N ...]              corpus verses N (1 .. 902), for a reader\n"
-    "  scande --all                  every corpus verse, for a reader\n"
+    "  scande N [N ...]              verses N of the book (1 .. 902 in Book VI), for a reader\n"
+    "  scande --all                  every verse of the book, for a reader\n"
     "  scande --text \"VERSUS\" ...    verses typed in (UTF-8), for a reader\n"
     "  scande --text -               verses read from standard input, one per line\n"
     "  scande --tsv N [N ...]        N TAB F TAB verse line TAB mark line (Latin-1)\n"
-    "  scande --tsv --all            the same for every corpus verse\n"
+    "  scande --tsv --all            the same for every verse of the book\n"
     "  scande --tsv -                the same for raw verses on standard input (Latin-1)\n"
-    "  scande --stats                how many corpus verses scan, and why the others fail\n"
-    "  scande --attempt N \"OPS\"      judge a scripted attempt on corpus verse N\n"
+    "  scande --stats [--tsv]        how many verses of the book scan, and why the others fail\n"
+    "  scande --attempt N \"OPS\"      judge a scripted attempt on verse N of the book\n"
     "  scande --attempt-text \"VERSUS\" \"OPS\"   the same on a verse typed in\n"
-    "        OPS: Q<p> quantity, P<p> foot bar, E<p> elision, C<p> caesura; p = column >= 0\n";
+    "        OPS: Q<p> quantity, P<p> foot bar, E<p> elision, C<p> caesura; p = column >= 0\n"
+    "The book, with any of the above (Book VI when neither is given):\n"
+    "  --liber N                     book N of the Aeneid, 1 .. 12 or I .. XII\n"
+    "  --liber all                   with --stats: every book, one row each, and the total\n"
+    "  --textus FILE                 a teacher's text: UTF-8 or Latin-1, one verse per line\n";
 
 int errat(const std::string& quid)
 {
@@ -38,16 +42,16 @@ int errat(const std::string& quid)
     return 2;
 }
 
-// A corpus verse number, 1-based; nothing when the word is not a number in range.
-std::optional<int> numerus(const char* verbum, std::string& error)
+// A verse number of the book, 1-based; nothing when the word is not a number in range.
+std::optional<int> numerus(const char* verbum, const scansio::Liber& liber, std::string& error)
 {
     int n = 0;
     const char* finis = verbum + std::strlen(verbum);
     auto [p, ec] = std::from_chars(verbum, finis, n);
-    const int summa = scansio::corpus::numerus();
+    const int summa = liber.numerus();
     if (ec == std::errc::result_out_of_range || (ec == std::errc{} && p == finis && (n < 1 || n > summa))) {
         error = std::string("numerus versus extra fines: ") + verbum + " (valid range: 1 to " + std::to_string(summa)
-            + ")";
+            + " in " + scande::ubi(liber) + ")";
         return std::nullopt;
     }
     if (ec != std::errc{} || p != finis || *verbum == '\0') {
@@ -75,30 +79,6 @@ template <typename F> void perlineas(F&& f)
     }
 }
 
-int statistica()
-{
-    scansio::Machina m;
-    int facti = 0, nulli = 0, duo = 0, plures = 0;
-    for (int i = 0; i < scansio::corpus::numerus(); ++i) {
-        scandetextum(m, scansio::corpus::versus(i));
-        const int c = scande::congruentes(m);
-        if (m.scansiofacta)
-            ++facti;
-        else if (c == 0)
-            ++nulli;
-        else if (c == 2)
-            ++duo;
-        else
-            ++plures;
-    }
-    std::cout << "Versus in libro : " << numerusromanus(scansio::corpus::numerus()) << '\n'
-              << "Scansi : " << numerusromanus(facti) << '\n'
-              << "Nullum schema congruit : " << numerusromanus(nulli) << '\n'
-              << "Duo schemata congruunt : " << numerusromanus(duo) << '\n'
-              << "Tria aut plura schemata congruunt : " << numerusromanus(plures) << '\n';
-    return 0;
-}
-
 } // namespace
 
 int attempt(const std::string& versus, int numerusversus, const std::string& ops); // attempt.cpp
@@ -106,6 +86,14 @@ int attempt(const std::string& versus, int numerusversus, const std::string& ops
 int main(int argc, char** argv)
 {
     std::vector<std::string> a(argv + 1, argv + argc);
+    const scande::Electio electio = scande::eligelibrum(a);
+    if (!electio.error.empty())
+        return errat(electio.error);
+    if (!electio.vitium.empty()) {
+        std::cerr << "scande: " << electio.vitium << '\n';
+        return 2;
+    }
+    const scansio::Liber& liber = electio.liber;
     if (a.empty())
         return errat("quid scandam ? (nothing to scan)");
     if (a[0] == "--help" || a[0] == "-h") {
@@ -116,18 +104,18 @@ int main(int argc, char** argv)
     std::string error;
 
     if (a[0] == "--stats") {
-        if (a.size() != 1)
-            return errat("--stats takes no arguments");
-        return statistica();
+        if (a.size() > 2 || (a.size() == 2 && a[1] != "--tsv"))
+            return errat("--stats takes no arguments but --tsv");
+        return scande::statistica(electio, a.size() == 2);
     }
     if (a[0] == "--attempt" || a[0] == "--attempt-text") {
         if (a.size() != 3)
             return errat(a[0] + " takes two arguments");
         if (a[0] == "--attempt") {
-            auto n = numerus(a[1].c_str(), error);
+            auto n = numerus(a[1].c_str(), liber, error);
             if (!n)
                 return errat(error);
-            return attempt(std::string(scansio::corpus::versus(*n - 1)), *n, a[2]);
+            return attempt(std::string(liber.versus(*n - 1)), *n, a[2]);
         }
         return attempt(scansio::ex_utf8(a[1]), 0, a[2]);
     }
@@ -164,18 +152,18 @@ int main(int argc, char** argv)
 
     std::vector<int> numeri;
     if (res.size() == 1 && res[0] == "--all") {
-        for (int i = 1; i <= scansio::corpus::numerus(); ++i)
+        for (int i = 1; i <= liber.numerus(); ++i)
             numeri.push_back(i);
     } else {
         for (const auto& r : res) {
-            auto n = numerus(r.c_str(), error);
+            auto n = numerus(r.c_str(), liber, error);
             if (!n)
                 return errat(error);
             numeri.push_back(*n);
         }
     }
     for (int n : numeri) {
-        const auto versus = scansio::corpus::versus(n - 1);
+        const auto versus = liber.versus(n - 1);
         scandetextum(m, versus);
         if (tsv)
             scande::scribetsv(std::cout, n, m);

@@ -65,5 +65,64 @@ out=$("$scande" 901)
 out=$("$scande" --text "Arma virumque canō, Trōjae quī prīmus ab ōrīs")
 [[ "$out" == *"|arma vi|rumque ca|no // tro|jae qui| primus ab| oris|"* ]] && ok || fail "typed verse with macrons: $out"
 
+# the book: --liber N (digits or Roman numerals), --textus FILE; Book VI by default
+expect_eq "Book VI's statistics" "$("$scande" --stats | tr '\n' '/')" \
+  "Versus in libro : CMII/Scansi : DCCXXV/Nullum schema congruit : LXVI/Duo schemata congruunt : C/Tria aut plura schemata congruunt : XI/"
+expect_eq "--liber 6 is the default" "$("$scande" --liber 6 --tsv --all | md5sum)" "$("$scande" --tsv --all | md5sum)"
+expect_eq "--liber IV is --liber 4" "$("$scande" --liber IV 283)" "$("$scande" 283 --liber 4)"
+[[ "$("$scande" --liber iv 283)" == "Versus CCLXXXIII"*"Heu quid agat"* ]] && ok || fail "book IV verse 283"
+two=$("$scande" --liber 2 --tsv --all)
+expect_eq "book II: one line per line" "$(printf '%s\n' "$two" | wc -l)" 805
+expect_eq "book II: its last line is the closing empty one" "$(printf '%s\n' "$two" | tail -n 1)" "805${tab}0${tab}${tab}"
+expect_eq "book II: accepted lines agree with --stats" "$(printf '%s\n' "$two" | awk -F'\t' '$2==1' | wc -l)" \
+  "$("$scande" --liber II --stats --tsv | cut -f3)"
+err=$("$scande" --liber 2 --tsv 806 2>&1 >/dev/null); rc=$?
+expect_eq "past the end of book II" "$rc" 2
+[[ "$err" == *"1 to 805 in book II"* ]] && ok || fail "book II's range not named: $err"
+"$scande" --liber 2 --tsv 805 >/dev/null; expect_eq "book II's last line" "$?" 0
+for bad in 0 13 XIII IIII XX abc ""; do
+  "$scande" --liber "$bad" 1 >/dev/null 2>&1; expect_eq "--liber [$bad]" "$?" 2
+done
+"$scande" 1 --liber >/dev/null 2>&1; expect_eq "--liber without a value" "$?" 2
+"$scande" --liber all 1 >/dev/null 2>&1; expect_eq "--liber all without --stats" "$?" 2
+"$scande" --liber 2 --liber 3 1 >/dev/null 2>&1; expect_eq "two books" "$?" 2
+
+# every book and the total: Book VI's row is --stats', the total adds up
+tabula=$("$scande" --stats --tsv --liber all)
+expect_eq "a row per book and the total" "$(printf '%s\n' "$tabula" | cut -f1 | tr '\n' ' ')" "1 2 3 4 5 6 7 8 9 10 11 12 summa "
+expect_eq "Book VI's row" "$(printf '%s\n' "$tabula" | sed -n 6p)" "6${tab}902${tab}725${tab}66${tab}100${tab}11"
+expect_eq "the total is the sum of the rows" "$(printf '%s\n' "$tabula" | awk -F'\t' '$1!="summa"{for(k=2;k<=6;k++)s[k]+=$k} $1=="summa"{t=$2" "$3" "$4" "$5" "$6} END{print s[2]" "s[3]" "s[4]" "s[5]" "s[6]" / "t}')" \
+  "9908 8181 661 946 120 / 9908 8181 661 946 120"
+expect_eq "each row adds up" "$(printf '%s\n' "$tabula" | awk -F'\t' '$2!=$3+$4+$5+$6' | wc -l)" 0
+humana=$("$scande" --stats --liber all)
+expect_eq "the reader's table: heading, twelve books, total" "$(printf '%s\n' "$humana" | awk '{print $1}' | tr '\n' ' ')" \
+  "Liber I II III IV V VI VII VIII IX X XI XII Summa "
+[[ "$(printf '%s\n' "$humana" | sed -n 7p)" == "VI "*"CMII"*"DCCXXV"*"LXVI"*"C"*"XI" ]] && ok || fail "Book VI's row: $humana"
+
+# a teacher's text: macrons, CRLF, a Latin-1 line; its own range; faults told in Latin and English
+dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
+printf 'Arma virumque canō, Trōjae quī prīmus ab ōrīs\r\nexternique iterum thalami.\r\naëris in campis latis atque omnia lustrant.\r\n' > "$dir/locus.txt"
+out=$("$scande" --textus "$dir/locus.txt" --tsv --all)
+expect_eq "text: one line per line" "$(printf '%s\n' "$out" | cut -f1,2 | tr '\n' ' ')" "1${tab}1 2${tab}0 3${tab}1 "
+expect_eq "text: the macronized verse as the book's own" "$(printf '%s\n' "$out" | sed -n 1p | cut -f3-)" \
+  "$("$scande" --liber 1 --tsv 1 | cut -f3-)"
+expect_eq "text: aëris as aeris" "$(printf '%s\n' "$out" | sed -n 3p | cut -f3-)" "$("$scande" --tsv 887 | cut -f3-)"
+expect_eq "text: statistics" "$("$scande" --textus "$dir/locus.txt" --stats --tsv)" "locus.txt${tab}3${tab}2${tab}1${tab}0${tab}0"
+err=$("$scande" --textus "$dir/locus.txt" 4 2>&1 >/dev/null); rc=$?
+expect_eq "text: past its end" "$rc" 2
+[[ "$err" == *"1 to 3 in locus.txt"* ]] && ok || fail "the text's range not named: $err"
+out=$("$scande" --textus "$dir/locus.txt" --attempt 1 "Q1")
+expect_eq "text: an attempt on its verse" "$(printf '%s\n' "$out" | sed -n 1p | cut -c1-16)" "notaediscipuli${tab}U"
+: > "$dir/vacuus.txt"
+err=$("$scande" --textus "$dir/vacuus.txt" --stats 2>&1 >/dev/null); rc=$?
+expect_eq "empty text" "$rc" 2
+[[ "$err" == *"Textus vacuus est"*"(the file holds no verse)" ]] && ok || fail "empty text: $err"
+seq 1200 | sed 's/.*/Sic fatur lacrimans classique immitit habenas,/' > "$dir/longus.txt"
+err=$("$scande" --textus "$dir/longus.txt" 1 2>&1 >/dev/null); rc=$?
+expect_eq "too long a text" "$rc" 2
+[[ "$err" == *"CMXCIX"*"more than 999 lines"* ]] && ok || fail "too long a text: $err"
+"$scande" --textus "$dir/nullus.txt" 1 >/dev/null 2>&1; expect_eq "no such file" "$?" 2
+"$scande" --textus "$dir/locus.txt" --liber 2 1 >/dev/null 2>&1; expect_eq "a text and a book" "$?" 2
+
 echo "$passes passed, $fails failed"
 [ "$fails" -eq 0 ]

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "textus.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "machina.h"
+#include "purgaversum.h"
+#include "transcriptio.h"
+
+namespace scansio {
+
+namespace {
+
+constexpr std::string_view signumordinis = "\xef\xbb\xbf"; // UTF-8's byte-order mark
+
+// Bytes that no text file holds: the control characters other than tab,
+// the line ends, vertical tab and form feed. UTF-16 is full of zero bytes.
+bool nontextus(std::string_view s)
+{
+    return std::any_of(s.begin(), s.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r';
+    });
+}
+
+} // namespace
+
+Lectio legetextum(std::string_view bytes, std::string titulus)
+{
+    if (bytes.size() > magnitudomaxima)
+        return {{}, Vitium::nimismagnum};
+    if (bytes.starts_with(signumordinis))
+        bytes.remove_prefix(signumordinis.size());
+    if (nontextus(bytes))
+        return {{}, Vitium::nontextus};
+
+    std::string textus = ex_utf8(bytes);
+    std::replace(textus.begin(), textus.end(), '\t', ' ');
+    Liber liber = Liber::extextu(std::move(titulus), std::move(textus));
+    if (liber.numerus() > lineaeplurimae)
+        return {{}, Vitium::nimislongum};
+
+    Machina m;
+    bool aliquid = false;
+    for (int i = 0; i < liber.numerus(); ++i) {
+        purgaversum(liber.versus(i), m.versusmagistri);
+        if (m.versusmagistri.empty())
+            continue;
+        aliquid = true;
+        m.scandeversum();
+        if (m.scansiofacta)
+            return {std::move(liber), Vitium::nullum};
+    }
+    return {{}, aliquid ? Vitium::nihilscanditur : Vitium::vacuum};
+}
+
+Lectio legetextum(const std::filesystem::path& via)
+{
+    // Only a plain file: not a folder, nor a device or a pipe that might never end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(via, ec))
+        return {{}, Vitium::illegibile};
+    const auto magnitudo = std::filesystem::file_size(via, ec);
+    if (!ec && magnitudo > magnitudomaxima)
+        return {{}, Vitium::nimismagnum};
+    std::ifstream f(via, std::ios::binary);
+    if (!f)
+        return {{}, Vitium::illegibile};
+    // Read no more than one byte past the limit, whatever the file says of its size.
+    std::string bytes(magnitudomaxima + 1, '\0');
+    f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (f.bad())
+        return {{}, Vitium::illegibile};
+    bytes.resize(static_cast<std::size_t>(f.gcount()));
+    return legetextum(bytes, via.filename().string());
+}
+
+std::string_view nuntius(Vitium v)
+{
+    switch (v) {
+    case Vitium::nullum: return {};
+    case Vitium::illegibile: return "Hunc textum legere non possum ! Alium elige.";
+    case Vitium::nimismagnum: return "Textus maior est quam ut legam (plus quam unum megabytum) ! Alium elige.";
+    case Vitium::nontextus: return "Non est textus, sed alia data ! Alium elige.";
+    case Vitium::vacuum: return "Textus vacuus est ! Alium elige.";
+    case Vitium::nimislongum: return "Textus longior est quam ut legam (plus quam CMXCIX versus) ! Alium elige.";
+    case Vitium::nihilscanditur: return "Nullum versum huius textus scandere possum ! Alium elige.";
+    }
+    return {};
+}
+
+std::string_view glossa(Vitium v)
+{
+    switch (v) {
+    case Vitium::nullum: return {};
+    case Vitium::illegibile: return "the file cannot be read: it is missing, a folder, or not readable";
+    case Vitium::nimismagnum: return "the file is larger than 1 MB";
+    case Vitium::nontextus: return "not a plain text file: it holds control bytes, as a program, a picture or UTF-16 "
+                                   "text does; save it as UTF-8 or Latin-1";
+    case Vitium::vacuum: return "the file holds no verse";
+    case Vitium::nimislongum: return "the file has more than 999 lines";
+    case Vitium::nihilscanditur: return "the engine scans none of the file's lines";
+    }
+    return {};
+}
+
+} // namespace scansio

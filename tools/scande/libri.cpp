@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "libri.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <iostream>
+
+#include "forma.h"
+#include "machina.h"
+#include "numerusromanus.h"
+#include "purgaversum.h"
+#include "textus.h"
+
+namespace scande {
+
+namespace {
+
+// A book's number: 1 to 12 in digits or in Roman numerals; 0 when it is neither.
+int numeruslibri(std::string verbum)
+{
+    std::transform(verbum.begin(), verbum.end(), verbum.begin(),
+        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    for (int n = 1; n <= scansio::numeruslibrorum; ++n)
+        if (verbum == std::to_string(n) || verbum == numerusromanus(n))
+            return n;
+    return 0;
+}
+
+// The lines of a book, by what the engine made of them.
+struct Numeri {
+    int versus = 0, facti = 0, nulli = 0, duo = 0, plures = 0;
+    Numeri& operator+=(const Numeri& b)
+    {
+        versus += b.versus, facti += b.facti, nulli += b.nulli, duo += b.duo, plures += b.plures;
+        return *this;
+    }
+    std::array<int, 5> omnes() const { return {versus, facti, nulli, duo, plures}; }
+};
+
+Numeri numera(const scansio::Liber& liber)
+{
+    scansio::Machina m;
+    Numeri r;
+    r.versus = liber.numerus();
+    for (int i = 0; i < liber.numerus(); ++i) {
+        scansio::purgaversum(liber.versus(i), m.versusmagistri);
+        m.scandeversum();
+        const int c = congruentes(m);
+        if (m.scansiofacta)
+            ++r.facti;
+        else if (c == 0)
+            ++r.nulli;
+        else if (c == 2)
+            ++r.duo;
+        else
+            ++r.plures;
+    }
+    return r;
+}
+
+void scribetsv(const std::string& liber, const Numeri& n)
+{
+    std::cout << liber;
+    for (int x : n.omnes())
+        std::cout << '\t' << x;
+    std::cout << '\n';
+}
+
+// Roman numerals know no zero: a dash stands for none.
+std::string romanus(int n) { return n > 0 ? numerusromanus(n) : "-"; }
+
+// One row per book and the total, in columns as wide as their widest cell.
+void scribetabulam(const std::vector<std::pair<std::string, Numeri>>& ordines)
+{
+    const std::array<std::string, 6> capita = {
+        "Liber", "Versus", "Scansi", "Nullum schema", "Duo schemata", "Tria aut plura"};
+    std::vector<std::array<std::string, 6>> cellae = {capita};
+    for (const auto& [liber, n] : ordines) {
+        std::array<std::string, 6> c{liber};
+        const auto x = n.omnes();
+        for (std::size_t k = 0; k < x.size(); ++k)
+            c[k + 1] = romanus(x[k]);
+        cellae.push_back(c);
+    }
+    std::array<std::size_t, 6> latitudo{};
+    for (const auto& c : cellae)
+        for (std::size_t k = 0; k < c.size(); ++k)
+            latitudo[k] = std::max(latitudo[k], c[k].size());
+    for (const auto& c : cellae) {
+        std::string linea;
+        for (std::size_t k = 0; k < c.size(); ++k)
+            linea += c[k] + std::string(latitudo[k] - c[k].size() + 2, ' ');
+        linea.erase(linea.find_last_not_of(' ') + 1);
+        std::cout << linea << '\n';
+    }
+}
+
+} // namespace
+
+Electio eligelibrum(std::vector<std::string>& a)
+{
+    Electio e;
+    bool electus = false;
+    const bool statistica = std::find(a.begin(), a.end(), "--stats") != a.end();
+    for (std::size_t i = 0; i < a.size();) {
+        if (a[i] != "--liber" && a[i] != "--textus") {
+            ++i;
+            continue;
+        }
+        if (i + 1 == a.size()) {
+            e.error = a[i] + " needs a value";
+            return e;
+        }
+        if (electus) {
+            e.error = "one book at a time: --liber or --textus, once";
+            return e;
+        }
+        electus = true;
+        const std::string optio = a[i], valor = a[i + 1];
+        a.erase(a.begin() + static_cast<long>(i), a.begin() + static_cast<long>(i) + 2);
+        if (optio == "--textus") {
+            auto lectio = scansio::legetextum(valor);
+            if (!lectio) {
+                e.vitium = valor + ": " + std::string(scansio::nuntius(lectio.vitium)) + " ("
+                    + std::string(scansio::glossa(lectio.vitium)) + ")";
+                return e;
+            }
+            e.liber = std::move(lectio.liber);
+        } else if (valor == "all" || valor == "omnes") {
+            if (!statistica) {
+                e.error = "--liber all goes with --stats only";
+                return e;
+            }
+            e.omnes = true;
+        } else if (const int n = numeruslibri(valor)) {
+            e.liber = scansio::liber(n);
+        } else {
+            e.error = "non est liber: \"" + valor + "\" (a book is 1 to 12, or I to XII)";
+            return e;
+        }
+    }
+    return e;
+}
+
+std::string ubi(const scansio::Liber& liber)
+{
+    return liber.ordo() > 0 ? "book " + liber.nomen() : liber.titulus();
+}
+
+int statistica(const Electio& e, bool tsv)
+{
+    if (!e.omnes) {
+        const Numeri n = numera(e.liber);
+        if (tsv) {
+            scribetsv(e.liber.ordo() > 0 ? std::to_string(e.liber.ordo()) : e.liber.titulus(), n);
+        } else {
+            std::cout << "Versus in libro : " << romanus(n.versus) << '\n'
+                      << "Scansi : " << romanus(n.facti) << '\n'
+                      << "Nullum schema congruit : " << romanus(n.nulli) << '\n'
+                      << "Duo schemata congruunt : " << romanus(n.duo) << '\n'
+                      << "Tria aut plura schemata congruunt : " << romanus(n.plures) << '\n';
+        }
+        return std::cout.good() ? 0 : 1;
+    }
+    std::vector<std::pair<std::string, Numeri>> ordines;
+    Numeri summa;
+    for (int k = 1; k <= scansio::numeruslibrorum; ++k) {
+        const Numeri n = numera(scansio::liber(k));
+        summa += n;
+        ordines.emplace_back(tsv ? std::to_string(k) : numerusromanus(k), n);
+    }
+    ordines.emplace_back(tsv ? "summa" : "Summa", summa);
+    if (tsv) {
+        for (const auto& [liber, n] : ordines)
+            scribetsv(liber, n);
+    } else {
+        scribetabulam(ordines);
+    }
+    return std::cout.good() ? 0 : 1;
+}
+
+} // namespace scande

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which book scande reads: --liber N (1 to 12, or I to XII; "all" with
+// --stats) or --textus FILE, a teacher's text; Book VI when neither is given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "liber.h"
+
+namespace scande {
+
+struct Electio {
+    scansio::Liber liber = scansio::liber(scansio::liberinitialis);
+    bool omnes = false;  // --liber all: every book, one row each, and the total
+    std::string error;   // a bad option, to be told with the usage
+    std::string vitium;  // a text that cannot be used, told on its own
+};
+
+// Takes --liber and --textus, with their values, out of the arguments,
+// wherever they stand.
+Electio eligelibrum(std::vector<std::string>& a);
+
+// How scande names a book in its messages: "book VI", or the text's file name.
+std::string ubi(const scansio::Liber& liber);
+
+// --stats: how many lines of the book scan, and why the others are refused;
+// with --liber all a table of every book and the total. The TSV form writes
+// digits: book, lines, scanned, no pattern, two patterns, three or more.
+int statistica(const Electio& e, bool tsv);
+
+} // namespace scande
