@@ -3,6 +3,8 @@
 #include "Metrum1.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QFileDialog>
 
 #include <algorithm>
 #include <QKeySequence>
@@ -17,8 +19,9 @@
 
 #include "cancelli.h"
 #include "commentor.h"
-#include "corpus.h"
+#include "textus.h"
 #include "horologium.h"
+#include "impressio.h"
 #include "iudicium.h"
 #include "notae.h"
 #include "numerusromanus.h"
@@ -58,7 +61,8 @@ void TScandor::FormCreate()
 {
     // The engine's tables are constant data; the exercise record was made
     // with the values of a new run.
-    setWindowTitle(latine(std::string(scansio::corpus::titulus)));
+    // the caption is the book's title, known without reading the book
+    setWindowTitle(latine(std::string(scansio::tituli[static_cast<std::size_t>(numeruslibri_ - 1)])));
     setWindowIcon(QIcon(QStringLiteral(":/picturae/hicolor/48x48/apps/la.scandor.Scandor.png")));
     setFont(sansserif(11));
     creapartes();
@@ -224,6 +228,19 @@ void TScandor::creamenum()
     p_.Versumeligere1 = actio(scansio, "Versum &eligere", &TScandor::Versumeligere1Click);
     p_.Versumsortiri1 = actio(scansio, "Versum &sortiri", &TScandor::Versumsortiri1Click);
     p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
+    QMenu* libri = menuBar()->addMenu(QStringLiteral("&Liber"));
+    auto* grex = new QActionGroup(this);
+    for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+        const auto t = scansio::tituli[static_cast<std::size_t>(n - 1)];
+        QAction* a = libri->addAction(latine(numerusromanus(n)) + QStringLiteral(". ") + latine(std::string(t)));
+        a->setCheckable(true);
+        a->setChecked(n == numeruslibri_);
+        grex->addAction(a);
+        connect(a, &QAction::triggered, this, [this, n] { eligelibrum(n); });
+        p_.Libri[static_cast<std::size_t>(n - 1)] = a;
+    }
+    libri->addSeparator();
+    p_.Textumaperire1 = actio(libri, "&Textum aperire ...", &TScandor::Textumaperire1Click);
     QMenu* optiones = menuBar()->addMenu(QStringLiteral("&Optiones"));
     p_.Tempus1 = actio(optiones, "&Tempus", &TScandor::Tempus1Click);
     p_.Tempus1->setCheckable(true);
@@ -249,8 +266,52 @@ void TScandor::Versumsortiri1Click() { sortireversum(exercitatio::semenexhorolog
 
 void TScandor::sortireversum(std::uint64_t semen)
 {
-    if (exercitatio::sortireversum(status_, semen))
+    if (exercitatio::sortireversum(status_, liber(), semen))
         incipeexercitium();
+}
+
+const scansio::Liber& TScandor::liber() const { return textus_ ? *textus_ : scansio::liber(numeruslibri_); }
+
+void TScandor::eligelibrum(int numerus)
+{
+    if (numerus < 1 || numerus > scansio::numeruslibrorum)
+        return;
+    numeruslibri_ = numerus;
+    textus_.reset();
+    p_.Libri[static_cast<std::size_t>(numerus - 1)]->setChecked(true);
+    setWindowTitle(latine(std::string(scansio::tituli[static_cast<std::size_t>(numerus - 1)])));
+}
+
+void TScandor::Textumaperire1Click()
+{
+    const QString via = QFileDialog::getOpenFileName(this, QStringLiteral("Textum aperire"), QString(),
+        QStringLiteral("Textus (*.txt);;Omnia (*)"));
+    if (!via.isEmpty())
+        aperitextum(via);
+}
+
+bool TScandor::aperitextum(const QString& via)
+{
+    scansio::Lectio l = scansio::legetextum(std::filesystem::path(via.toStdString()));
+    if (!l) {
+        const std::string_view n = scansio::nuntius(l.vitium);
+        impressio::nuntiaerrorem(this, QStringLiteral("Textum aperire"),
+            QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())));
+        return false;
+    }
+    textus_ = std::move(l.liber);
+    numeruslibri_ = 0;
+    for (QAction* a : p_.Libri)
+        a->setChecked(false);
+    setWindowTitle(QString::fromStdString(textus_->titulus()));
+    return true;
+}
+
+void TScandor::potestaselectionis(bool enabled)
+{
+    potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Eligere, p_.Alea, p_.Textumaperire1}, enabled);
+    for (QAction* a : p_.Libri)
+        a->setEnabled(enabled);
 }
 
 void TScandor::incipeexercitium()
@@ -259,9 +320,8 @@ void TScandor::incipeexercitium()
         + QStringLiteral(" scandimus"));
     status_.incipe();
     p_.Status[0]->setText(latine(exercitatio::textusconatus(status_)));
-    potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Tempus1, p_.Eligere, p_.Alea, p_.Tempus, p_.Imprimere1,
-                 p_.Imprimere, p_.Videre1, p_.Videre},
-        false);
+    potestaselectionis(false);
+    potestas({p_.Tempus1, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre}, false);
     p_.OmnesScansi->setEnabled(false);
     p_.OmnesScansi->hide();
     p_.Laboravi->setEnabled(true);
@@ -478,7 +538,8 @@ void TScandor::PergisneClick()
         c->setEnabled(false);
         c->hide();
     }
-    potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Tempus1, p_.Eligere, p_.Alea}, true);
+    potestaselectionis(true);
+    p_.Tempus1->setEnabled(true);
     p_.Tempus->setEnabled(status_.horologiumvolo);
     if (!acta_.vacua())
         potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre}, true);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "acta.h"
 #include "dominus.h"
@@ -42,6 +43,7 @@ public:
 
     // Dominus
     exercitatio::Exercitium& status() override { return status_; }
+    const scansio::Liber& liber() const override;
     void incipeexercitium() override;
     void sona(exercitatio::Clip clip) override;
     void ponehorologium(bool volo) override;
@@ -54,6 +56,13 @@ public:
     Sonus& sonus() { return sonus_; }
 
     // The handlers, by the names of their commands.
+    // The book the verses come from: one of the twelve, or a teacher's text.
+    void eligelibrum(int numerus);
+    void Textumaperire1Click();
+    // Reads a teacher's text and chooses it; false, and a Latin message over
+    // the window, when it cannot be read: the book chosen before stays.
+    bool aperitextum(const QString& via);
+
     void Versumeligere1Click();
     void Versumsortiri1Click();
     void sortireversum(std::uint64_t semen);
@@ -84,6 +93,8 @@ public:
         Visus* OmnesScansi;
         QAction *Versumeligere1, *Versumsortiri1, *Exire1, *Tempus1, *Sonus1, *Videre1, *Imprimere1,
             *Murisusus1, *De1;
+        std::array<QAction*, scansio::numeruslibrorum> Libri; // the menu "Liber", book I first
+        QAction* Textumaperire1;
         QTimer *Clepsydra, *commentor;
     };
     const Partes& partes() const { return p_; }
@@ -101,8 +112,13 @@ private:
     // The keyboard's column on both student rows, kept inside the line.
     void ponecursorem(int p);
 
+    // The verse choice and everything that goes with it (books and texts too).
+    void potestaselectionis(bool enabled);
+
     exercitatio::Exercitium status_;
     exercitatio::Acta acta_;
+    int numeruslibri_ = scansio::liberinitialis; // 0 while a teacher's text is chosen
+    std::optional<scansio::Liber> textus_;
     Sonus sonus_;
     Fenestrae fenestrae_;
     Partes p_{};

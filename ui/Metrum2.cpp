@@ -3,7 +3,6 @@
 #include "Metrum2.h"
 #include "typi.h"
 
-#include "corpus.h"
 #include "dominus.h"
 #include "transcriptio.h"
 
@@ -92,6 +91,17 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     connect(Cancello, &QPushButton::clicked, this, &TScandor2::CancelloClick);
 }
 
+// The spinners stop at the book's last line: a book of 757 lines counts its
+// hundreds up to DCC, a text of 30 lines its tens up to XXX.
+void TScandor2::showEvent(QShowEvent* event)
+{
+    const int n = dominus.liber().numerus();
+    UpDown3->setMaximum(n / 100 * 100);
+    UpDown2->setMaximum(n >= 100 ? 90 : n / 10 * 10);
+    UpDown1->setMaximum(n >= 10 ? 9 : n);
+    Dialogus::showEvent(event);
+}
+
 void TScandor2::aperi()
 {
     UpDown1->ostende();
@@ -122,8 +132,9 @@ void TScandor2::pulsatio(TRotula& rotula)
     NonPossum->clear();
     rotula.ostende();
     numeruselectus = UpDown1->value() + UpDown2->value() + UpDown3->value();
-    if (numeruselectus >= 1 && numeruselectus <= scansio::corpus::numerus()) {
-        const std::string_view v = scansio::corpus::versus(numeruselectus - 1);
+    const scansio::Liber& liber = dominus.liber();
+    if (numeruselectus >= 1 && numeruselectus <= liber.numerus()) {
+        const std::string_view v = liber.versus(numeruselectus - 1);
         Versus->setText(QString::fromLatin1(v.data(), qsizetype(v.size())));
         Versus->setCursorPosition(0);
     } else {
@@ -143,6 +154,7 @@ void TScandor2::ConsentioClick()
         accept();
         dominus.anteponere();
         status.numerusversus = numeruselectus - 1;
+        status.liber = dominus.liber().nomen();
         dominus.incipeexercitium();
     } else if (status.sonusvolo) {
         dominus.sona(exercitatio::Clip::rursus);

@@ -58,6 +58,9 @@ public slots:
     // The window's close control does what "Cancello" does.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 
 private:
     void pulsatio(TRotula& rotula);

@@ -6,6 +6,7 @@
 
 #include "clips.h"
 #include "exercitium.h"
+#include "liber.h"
 
 class Dominus {
 public:
@@ -13,6 +14,8 @@ public:
 
     // The exercise record the main window owns for the whole run.
     virtual exercitatio::Exercitium& status() = 0;
+    // The book the verses are chosen from.
+    virtual const scansio::Liber& liber() const = 0;
     // Starts the exercise on the verse already scanned into the record's lines.
     virtual void incipeexercitium() = 0;
     // Plays a recording in the background and returns at once.

@@ -143,4 +143,16 @@ TEST(Sortitio, ATeachersTextAndABookWithoutLines)
     EXPECT_EQ(e.liber, "VI");
 }
 
+// A book with lines but none that scans: the draw gives up after its long run
+// of refusals and the walk through the lines in order, instead of hanging.
+TEST(Sortitio, ABookWhereNothingScansEnds)
+{
+    const auto textus = scansio::Liber::extextu("nihil.txt", "abc\nexternique iterum thalami.\n\n");
+    Exercitium e;
+    EXPECT_FALSE(exercitatio::sortireversum(e, textus, 5));
+    EXPECT_FALSE(e.scansiofacta);
+    EXPECT_GE(e.numerusversus, 0);
+    EXPECT_LT(e.numerusversus, textus.numerus());
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class DominusFictus : public Dominus {
 public:
@@ -20,6 +21,10 @@ public:
     bool notatio = false;  // an exercise is being marked
 
     exercitatio::Exercitium& status() override { return exercitium; }
+    const scansio::Liber& liber() const override { return libellus ? *libellus : scansio::liber(numeruslibri); }
+
+    int numeruslibri = scansio::liberinitialis; // the book chosen
+    std::optional<scansio::Liber> libellus;   // or a teacher's text
 
     // As the main window does: the record starts the attempt, and the clock
     // runs if the student wants one.
@@ -55,5 +60,4 @@ public:
         activa = false;
     }
 
-private:
 };

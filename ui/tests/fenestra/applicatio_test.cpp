@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -15,6 +17,8 @@
 #include <QToolButton>
 
 #include "applicatio.h"
+#include "numerusromanus.h"
+#include "purgaversum.h"
 #include "cancelli.h"
 #include "charta.h"
 #include "sonus.h"
@@ -48,6 +52,88 @@ private slots:
         QCOMPARE(a.scandor.status().numerusversus, 899);
         QVERIFY(a.scandor.notans() && a.scandor.partes().Clepsydra->isActive());
         QVERIFY(a.scandor2.isHidden());
+    }
+
+    // Each book through the menu: the caption, the verse dialog's spinners
+    // stopping at the book's last line, the verse shown for a number, and the
+    // random draw inside the book.
+    void eachBookOfTheMenu()
+    {
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+            const scansio::Liber& liber = scansio::liber(n);
+            p.Libri[n - 1]->trigger();
+            QVERIFY(p.Libri[n - 1]->isChecked());
+            QCOMPARE(a.scandor.windowTitle(), QString::fromStdString(std::string(scansio::tituli[n - 1])));
+            QCOMPARE(p.Libri[n - 1]->text().section(QLatin1Char('.'), 0, 0), QString::fromStdString(numerusromanus(n)));
+            a.scandor2.show();
+            QCOMPARE(a.scandor2.UpDown3->maximum(), liber.numerus() / 100 * 100);
+            // the last verse of the book, then one past the closing empty line
+            const int ultimus = liber.numerus() - 1;
+            a.scandor2.UpDown3->setValue(ultimus / 100 * 100);
+            a.scandor2.UpDown2->setValue(ultimus % 100 / 10 * 10);
+            a.scandor2.UpDown1->setValue(ultimus % 10 == 0 ? 1 : ultimus % 10 - 1);
+            a.scandor2.UpDown1->stepUp();
+            QCOMPARE(a.scandor2.numeruselectus, ultimus);
+            QCOMPARE(a.scandor2.Versus->text().toLatin1(), QByteArray(liber.versus(ultimus - 1).data(),
+                qsizetype(liber.versus(ultimus - 1).size())));
+            a.scandor2.Cancello->click();
+            a.scandor.sortireversum(static_cast<std::uint64_t>(n));
+            QCOMPARE(a.scandor.status().liber, numerusromanus(n));
+            QVERIFY(a.scandor.status().numerusversus < liber.numerus());
+            QCOMPARE(a.scandor.status().versusdiscipuli, scansio::purgaversum(liber.versus(a.scandor.status().numerusversus)));
+            // no other book may be chosen while a verse is being marked
+            QVERIFY(!p.Libri[0]->isEnabled() && !p.Textumaperire1->isEnabled());
+            p.Laboravi->click();
+            p.Pergisne->click();
+            QVERIFY(p.Libri[0]->isEnabled() && p.Textumaperire1->isEnabled());
+        }
+    }
+
+    // A teacher's own text: its name in the caption, its lines in the dialog
+    // and the draw; a file that cannot be read changes nothing and says so.
+    void aTeachersText()
+    {
+        QTemporaryDir dir;
+        const QString bonus = dir.filePath(QStringLiteral("Eclogae.txt"));
+        QFile f(bonus);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Tityre, t\xc5\xab patulae recub\xc4\x81ns sub tegmine f\xc4\x81g\xc4\xab\r\n"
+                "silvestrem tenui M\xc5\x8dsam medit\xc4\x81ris av\xc4\x93n\xc4\x81;\r\n");
+        f.close();
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        p.Libri[1]->trigger();
+        QVERIFY(a.scandor.aperitextum(bonus));
+        QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
+        for (QAction* l : p.Libri)
+            QVERIFY(!l->isChecked());
+        a.scandor2.show();
+        QCOMPARE(a.scandor2.UpDown3->maximum(), 0);
+        QCOMPARE(a.scandor2.UpDown2->maximum(), 0);
+        QCOMPARE(a.scandor2.UpDown1->maximum(), 2);
+        a.scandor2.UpDown1->stepUp();
+        QCOMPARE(a.scandor2.Versus->text(), QStringLiteral("Tityre, tu patulae recubans sub tegmine fagi"));
+        a.scandor2.Cancello->click();
+        a.scandor.sortireversum(1);
+        QCOMPARE(a.scandor.status().liber, std::string("Eclogae.txt"));
+
+        p.Laboravi->click();
+        p.Pergisne->click();
+        QString nuntius;
+        QTimer::singleShot(0, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                nuntius = m->text();
+                m->accept();
+            }
+        });
+        QVERIFY(!a.scandor.aperitextum(dir.filePath(QStringLiteral("nusquam.txt"))));
+        QVERIFY(!nuntius.isEmpty());
+        QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
+        QCOMPARE(a.scandor.liber().numerus(), 2);
     }
 
     void aRefusalWithSoundIsSpoken()

@@ -7,10 +7,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 #include "acta.h"
 #include "cancelli.h"
-#include "corpus.h"
+#include "liber.h"
 #include "discipulus.h"
 #include "purgaversum.h"
 #include "visus.h"
@@ -19,22 +20,22 @@ namespace {
 
 constexpr QRgb flavus = 0xffffff00;
 
-// The engine's and a diligent student's lines of a corpus verse.
-exercitatio::Exercitium exercitium(int numerus)
+// The engine's and a diligent student's lines of a verse of a book.
+exercitatio::Exercitium exercitium(int numerus, int liber = scansio::liberinitialis)
 {
     exercitatio::Exercitium e;
-    if (probatio::incipe(e, std::string(scansio::corpus::versus(numerus - 1))))
+    if (probatio::incipe(e, std::string(scansio::liber(liber).versus(numerus - 1))))
         probatio::imitare(e);
     return e;
 }
 
-// The accepted verse of the book with the longest student's line.
-int longissimus()
+// The accepted verse of a book with the longest student's line.
+int longissimus(int liber = scansio::liberinitialis)
 {
     int optimus = 1;
     std::size_t maximus = 0;
-    for (int n = 1; n <= scansio::corpus::numerus(); ++n) {
-        const auto e = exercitium(n);
+    for (int n = 1; n <= scansio::liber(liber).numerus(); ++n) {
+        const auto e = exercitium(n, liber);
         if (e.scansiofacta && e.versusdiscipuli.size() > maximus) {
             maximus = e.versusdiscipuli.size();
             optimus = n;
@@ -63,9 +64,13 @@ private slots:
         QTest::addColumn<int>("genus");
         QTest::addColumn<QByteArray>("linea");
         using G = Cancelli::Genus;
-        for (const int n : {801, 96, longissimus()}) {
-            const auto e = exercitium(n);
-            const QByteArray tag = "verse " + QByteArray::number(n);
+        // verses DCCI and XCVI of book VI, and the longest of every book
+        std::vector<std::pair<int, int>> versus{{6, 801}, {6, 96}};
+        for (int l = 1; l <= scansio::numeruslibrorum; ++l)
+            versus.emplace_back(l, longissimus(l));
+        for (const auto& [l, n] : versus) {
+            const auto e = exercitium(n, l);
+            const QByteArray tag = "book " + QByteArray::number(l) + " verse " + QByteArray::number(n);
             QTest::newRow(tag + " student's marks") << int(G::notaediscipuli) << QByteArray(e.notaediscipuli.c_str());
             QTest::newRow(tag + " student's verse") << int(G::versusdiscipuli) << QByteArray(e.versusdiscipuli.c_str());
             QTest::newRow(tag + " engine's marks") << int(G::notaemagistri) << QByteArray(e.notaemagistri.c_str());
@@ -110,13 +115,12 @@ private slots:
 
     void visus()
     {
-        // two attempts on the longest verse: the view's columns are as narrow as the log makes them
+        // the longest verse of each book: the view's columns are as narrow as the log makes them
         exercitatio::Acta acta;
-        const auto e = exercitium(longissimus());
-        acta.inscribeconatum(e);
-        acta.inscribeconatum(e);
+        for (int l = 1; l <= scansio::numeruslibrorum; ++l)
+            acta.inscribeconatum(exercitium(longissimus(l), l));
         Visus v(acta, nullptr);
-        v.setGeometry(0, 0, 625, 305);
+        v.setGeometry(0, 0, 625, 16 * 4 * scansio::numeruslibrorum + 40); // every row in sight at once
         v.adscribe();
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
