@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The trainer's five windows, created in their order: the main window, the
-// verse dialog, the clock dialog, the About box and the help window. Only the
-// main window is shown; the others wait until they are opened. The main window
-// owns the other four, as their parent, and takes them with it when it goes.
+// The trainer's five windows: the main window, the verse dialog, the clock
+// dialog, the About box and the help window. Only the main window is shown at
+// start; each of the others is made the first time it is opened (or asked
+// for), hidden until then, and kept for the rest of the run, so that it keeps
+// what was set in it. The main window owns the other four, as their parent,
+// and takes them with it when it goes.
 #pragma once
 
 #include "Auxilium.h"
@@ -12,20 +14,37 @@
 #include "Metrum2.h"
 #include "auctor.h"
 
-struct Applicatio {
+class Applicatio {
+public:
     TScandor scandor;
-    TScandor2& scandor2 = *new TScandor2(scandor, &scandor);
-    THorologium& horologium = *new THorologium(scandor, &scandor);
-    TDe& de = *new TDe(&scandor);
-    TAuxilia& auxilia = *new TAuxilia(scandor, &scandor);
 
     Applicatio()
     {
         scandor.ponefenestras({
-            [this] { scandor2.aperi(); },
-            [this] { horologium.aperi(); },
-            [this] { auxilia.aperi(); },
-            [this] { de.aperi(); },
+            [this] { scandor2().aperi(); },
+            [this] { horologium().aperi(); },
+            [this] { auxilia().aperi(); },
+            [this] { de().aperi(); },
         });
     }
+
+    TScandor2& scandor2() { return fac(scandor2_, [this] { return new TScandor2(scandor, &scandor); }); }
+    THorologium& horologium() { return fac(horologium_, [this] { return new THorologium(scandor, &scandor); }); }
+    TDe& de() { return fac(de_, [this] { return new TDe(&scandor); }); }
+    TAuxilia& auxilia() { return fac(auxilia_, [this] { return new TAuxilia(scandor, &scandor); }); }
+
+private:
+    // Dialogs are a good part of the start-up's work (fonts, the About box's
+    // picture, the help text's layout): none is made before it is wanted.
+    template <typename T, typename F> static T& fac(T*& fenestra, F crea)
+    {
+        if (fenestra == nullptr)
+            fenestra = crea();
+        return *fenestra;
+    }
+
+    TScandor2* scandor2_ = nullptr;
+    THorologium* horologium_ = nullptr;
+    TDe* de_ = nullptr;
+    TAuxilia* auxilia_ = nullptr;
 };

@@ -108,7 +108,7 @@ Visus::Visus(const exercitatio::Acta& acta, QWidget* parent) : QTableView(parent
     verticalHeader()->setDefaultSectionSize(16);
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(ordines_.latitudocolumnae());
-    setFont(litterae(ordines_.latitudocolumnae()));
+    // the face is fitted to the cells once there are rows to show
     setItemDelegate(new Cella(this));
 }
 
@@ -116,7 +116,8 @@ void Visus::adscribe()
 {
     ordines_.renova();
     const int w = ordines_.latitudocolumnae();
-    if (horizontalHeader()->defaultSectionSize() != w) {
+    if (w != latitudo_) {
+        latitudo_ = w;
         horizontalHeader()->setDefaultSectionSize(w);
         setFont(litterae(w));
     }

@@ -46,4 +46,5 @@ public:
 
 private:
     OrdinesActorum ordines_;
+    int latitudo_ = 0; // the cells' width the face was last fitted to
 };

@@ -37,21 +37,21 @@ private slots:
     {
         Applicatio a;
         monstra(a);
-        QVERIFY(a.scandor2.isHidden() && a.horologium.isHidden() && a.de.isHidden() && a.auxilia.isHidden());
+        QVERIFY(a.scandor2().isHidden() && a.horologium().isHidden() && a.de().isHidden() && a.auxilia().isHidden());
     }
 
     void theVerseDialogStartsAnExerciseInTheMainWindow()
     {
         Applicatio a;
         monstra(a);
-        a.scandor2.show(); // as aperi() does, but without waiting in exec()
-        a.scandor2.UpDown3->stepDown(); // 900, a verse the engine accepts
-        QCOMPARE(a.scandor2.numeruselectus, 900);
-        a.scandor2.Consentio->click();
+        a.scandor2().show(); // as aperi() does, but without waiting in exec()
+        a.scandor2().UpDown3->stepDown(); // 900, a verse the engine accepts
+        QCOMPARE(a.scandor2().numeruselectus, 900);
+        a.scandor2().Consentio->click();
         QCOMPARE(a.scandor.partes().Numerus->text(), QStringLiteral("Nunc versum CM scandimus"));
         QCOMPARE(a.scandor.status().numerusversus, 899);
         QVERIFY(a.scandor.notans() && a.scandor.partes().Clepsydra->isActive());
-        QVERIFY(a.scandor2.isHidden());
+        QVERIFY(a.scandor2().isHidden());
     }
 
     // Each book through the menu: the caption, the verse dialog's spinners
@@ -68,18 +68,18 @@ private slots:
             QVERIFY(p.Libri[n - 1]->isChecked());
             QCOMPARE(a.scandor.windowTitle(), QString::fromStdString(std::string(scansio::tituli[n - 1])));
             QCOMPARE(p.Libri[n - 1]->text().section(QLatin1Char('.'), 0, 0), QString::fromStdString(numerusromanus(n)));
-            a.scandor2.show();
-            QCOMPARE(a.scandor2.UpDown3->maximum(), liber.numerus() / 100 * 100);
+            a.scandor2().show();
+            QCOMPARE(a.scandor2().UpDown3->maximum(), liber.numerus() / 100 * 100);
             // the last verse of the book, then one past the closing empty line
             const int ultimus = liber.numerus() - 1;
-            a.scandor2.UpDown3->setValue(ultimus / 100 * 100);
-            a.scandor2.UpDown2->setValue(ultimus % 100 / 10 * 10);
-            a.scandor2.UpDown1->setValue(ultimus % 10 == 0 ? 1 : ultimus % 10 - 1);
-            a.scandor2.UpDown1->stepUp();
-            QCOMPARE(a.scandor2.numeruselectus, ultimus);
-            QCOMPARE(a.scandor2.Versus->text().toLatin1(), QByteArray(liber.versus(ultimus - 1).data(),
+            a.scandor2().UpDown3->setValue(ultimus / 100 * 100);
+            a.scandor2().UpDown2->setValue(ultimus % 100 / 10 * 10);
+            a.scandor2().UpDown1->setValue(ultimus % 10 == 0 ? 1 : ultimus % 10 - 1);
+            a.scandor2().UpDown1->stepUp();
+            QCOMPARE(a.scandor2().numeruselectus, ultimus);
+            QCOMPARE(a.scandor2().Versus->text().toLatin1(), QByteArray(liber.versus(ultimus - 1).data(),
                 qsizetype(liber.versus(ultimus - 1).size())));
-            a.scandor2.Cancello->click();
+            a.scandor2().Cancello->click();
             a.scandor.sortireversum(static_cast<std::uint64_t>(n));
             QCOMPARE(a.scandor.status().liber, numerusromanus(n));
             QVERIFY(a.scandor.status().numerusversus < liber.numerus());
@@ -111,13 +111,13 @@ private slots:
         QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
         for (QAction* l : p.Libri)
             QVERIFY(!l->isChecked());
-        a.scandor2.show();
-        QCOMPARE(a.scandor2.UpDown3->maximum(), 0);
-        QCOMPARE(a.scandor2.UpDown2->maximum(), 0);
-        QCOMPARE(a.scandor2.UpDown1->maximum(), 2);
-        a.scandor2.UpDown1->stepUp();
-        QCOMPARE(a.scandor2.Versus->text(), QStringLiteral("Tityre, tu patulae recubans sub tegmine fagi"));
-        a.scandor2.Cancello->click();
+        a.scandor2().show();
+        QCOMPARE(a.scandor2().UpDown3->maximum(), 0);
+        QCOMPARE(a.scandor2().UpDown2->maximum(), 0);
+        QCOMPARE(a.scandor2().UpDown1->maximum(), 2);
+        a.scandor2().UpDown1->stepUp();
+        QCOMPARE(a.scandor2().Versus->text(), QStringLiteral("Tityre, tu patulae recubans sub tegmine fagi"));
+        a.scandor2().Cancello->click();
         a.scandor.sortireversum(1);
         QCOMPARE(a.scandor.status().liber, std::string("Eclogae.txt"));
 
@@ -141,12 +141,12 @@ private slots:
         Applicatio a;
         monstra(a);
         a.scandor.partes().Sonus1->trigger();
-        a.scandor2.show();
-        a.scandor2.Versus->setText(QStringLiteral("externique iterum thalami."));
-        a.scandor2.Consentio->click();
+        a.scandor2().show();
+        a.scandor2().Versus->setText(QStringLiteral("externique iterum thalami."));
+        a.scandor2().Consentio->click();
         QCOMPARE(a.scandor.sonus().ultima(), exercitatio::Clip::rursus);
         QVERIFY(!a.scandor.notans());
-        QVERIFY(a.scandor2.NonPossum->isHidden());
+        QVERIFY(a.scandor2().NonPossum->isHidden());
     }
 
     void helpPausesTheCountdownAndClaudereResumesIt()
@@ -156,12 +156,12 @@ private slots:
         a.scandor.sortireversum(3);
         a.scandor.ClepsydraTimer();
         a.scandor.partes().Auxilium->click();
-        QVERIFY(a.auxilia.isVisible());
+        QVERIFY(a.auxilia().isVisible());
         QVERIFY(!a.scandor.clepsydraactiva());
         QCOMPARE(a.scandor.partes().Chrono->text(), QStringLiteral("LXXXIX"));
         // the student may go on marking while help is open
         QVERIFY(a.scandor.partes().scansiodiscipuli->isEnabled());
-        a.auxilia.Claudere->click();
+        a.auxilia().Claudere->click();
         QVERIFY(a.scandor.clepsydraactiva());
         a.scandor.ClepsydraTimer();
         QCOMPARE(a.scandor.partes().Chrono->text(), QStringLiteral("LXXXVIII"));
@@ -175,7 +175,7 @@ private slots:
         a.scandor.partes().Auxilium->click();
         a.scandor.partes().Laboravi->click();
         a.scandor.partes().Pergisne->click();
-        a.auxilia.Claudere->click();
+        a.auxilia().Claudere->click();
         QVERIFY(!a.scandor.clepsydraactiva());
     }
 
@@ -188,9 +188,9 @@ private slots:
             a.scandor.ClepsydraTimer();
         // the button Tempus stays enabled while marking with the clock on
         QVERIFY(a.scandor.partes().Tempus->isEnabled() && !a.scandor.partes().Tempus1->isEnabled());
-        a.horologium.show();
-        a.horologium.decem->setText(QStringLiteral("30"));
-        a.horologium.Consentio->click();
+        a.horologium().show();
+        a.horologium().decem->setText(QStringLiteral("30"));
+        a.horologium().Consentio->click();
         QCOMPARE(a.scandor.status().spatiumtemporis, 30);
         for (int k = 0; k < 9; ++k)
             a.scandor.ClepsydraTimer();
@@ -215,8 +215,8 @@ private slots:
             if (QWidget* m = QApplication::activeModalWidget())
                 m->close(); // a message here would be a failure, seen below
         });
-        a.auxilia.Imprimere->click();
-        QVERIFY(a.auxilia.isVisible()); // the help window stays open
+        a.auxilia().Imprimere->click();
+        QVERIFY(a.auxilia().isVisible()); // the help window stays open
         const QString pdf = charta::exspecta(QStringLiteral("auxilium"), ante, QStringLiteral("auxilium-cups"));
         QVERIFY2(!pdf.isEmpty(), "no printout landed");
         const QString titulus = charta::indicium(pdf, QStringLiteral("Title"));
@@ -242,7 +242,7 @@ private slots:
         monstra(a);
         if (notans)
             a.scandor.sortireversum(11);
-        a.auxilia.aperi();
+        a.auxilia().aperi();
         QTimer::singleShot(0, [&] {
             if (globulus)
                 a.scandor.partes().Exire->click();
@@ -258,9 +258,9 @@ private slots:
     {
         Applicatio a;
         monstra(a);
-        a.horologium.show();
-        a.horologium.nolo->click();
-        a.horologium.Consentio->click();
+        a.horologium().show();
+        a.horologium().nolo->click();
+        a.horologium().Consentio->click();
         QVERIFY(!a.scandor.status().horologiumvolo);
         QVERIFY(!a.scandor.partes().Tempus->isEnabled() && !a.scandor.partes().Tempus1->isChecked());
         a.scandor.sortireversum(9);
