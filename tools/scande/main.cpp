@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corpus.h"
+#include "explica.h"
 #include "forma.h"
 #include "machina.h"
 #include "numerusromanus.h"
@@ -30,7 +31,14 @@ constexpr const char* usus =
     "  scande --stats                how many corpus verses scan, and why the others fail\n"
     "  scande --attempt N \"OPS\"      judge a scripted attempt on corpus verse N\n"
     "  scande --attempt-text \"VERSUS\" \"OPS\"   the same on a verse typed in\n"
-    "        OPS: Q<p> quantity, P<p> foot bar, E<p> elision, C<p> caesura; p = column >= 0\n";
+    "        OPS: Q<p> quantity, P<p> foot bar, E<p> elision, C<p> caesura; p = column >= 0\n"
+    "  scande --explain ...          before N, --all, --text or --tsv: why each mark is what it is\n"
+    "        --explain --tsv N [N ...] | --all | -   tab-separated, one line per item:\n"
+    "          N recusatio COUNT FORMULAE      a refused verse: how many patterns fit, and which\n"
+    "          N syllaba COL POS MARK CODE     each quantity mark, by column\n"
+    "          N elisio POS LETTERS CODE       each elision, by position\n"
+    "          N caesura COL CODE              the caesura, if found\n"
+    "        COL: column of the engine's lines; POS: index in the normalised verse\n";
 
 int errat(const std::string& quid)
 {
@@ -112,6 +120,13 @@ int main(int argc, char** argv)
         std::cout << usus;
         return 0;
     }
+    // --explain comes first and changes only what is written for each verse
+    const bool cur = a[0] == "--explain";
+    if (cur) {
+        a.erase(a.begin());
+        if (a.empty() || a[0] == "--stats" || a[0].starts_with("--attempt"))
+            return errat("--explain needs verse numbers, --all, --text or --tsv");
+    }
     scansio::Machina m;
     std::string error;
 
@@ -142,6 +157,8 @@ int main(int argc, char** argv)
         if (res.size() == 1 && res[0] == "-") {
             perlineas([&](long, const std::string& l) {
                 const std::string v = scansio::ex_utf8(l);
+                if (cur)
+                    return scande::explicahumane(std::cout, 0, v);
                 scandetextum(m, v);
                 scande::scribehumane(std::cout, 0, v, m);
             });
@@ -149,6 +166,10 @@ int main(int argc, char** argv)
         }
         for (const auto& r : res) {
             const std::string v = scansio::ex_utf8(r);
+            if (cur) {
+                scande::explicahumane(std::cout, 0, v);
+                continue;
+            }
             scandetextum(m, v);
             scande::scribehumane(std::cout, 0, v, m);
         }
@@ -156,6 +177,8 @@ int main(int argc, char** argv)
     }
     if (tsv && res.size() == 1 && res[0] == "-") {
         perlineas([&](long n, const std::string& l) {
+            if (cur)
+                return scande::explicatsv(std::cout, n, l);
             scandetextum(m, l);
             scande::scribetsv(std::cout, n, m);
         });
@@ -176,6 +199,10 @@ int main(int argc, char** argv)
     }
     for (int n : numeri) {
         const auto versus = scansio::corpus::versus(n - 1);
+        if (cur) {
+            tsv ? scande::explicatsv(std::cout, n, versus) : scande::explicahumane(std::cout, n, versus);
+            continue;
+        }
         scandetextum(m, versus);
         if (tsv)
             scande::scribetsv(std::cout, n, m);
