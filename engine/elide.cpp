@@ -27,7 +27,7 @@ void Machina::elide(Testimonium* testis)
 {
     std::string& v = versusmagistri;
     if (testis)
-        testis->incipe(v.size());
+        testis->incipe(v);
 
     // Prodelision: after a vowel or an m, est and es lose their e. An occurrence
     // left alone is passed by; only the characters before a space are read, and
@@ -38,7 +38,7 @@ void Machina::elide(Testimonium* testis)
         const char ante = i > 0 ? v[i - 1] : '\0';
         if (vocalis(ante) || ante == 'm') {
             if (testis)
-                testis->dele(v, i + 1, 1, Causa::prodelisio, i - 1);
+                testis->dele(i + 1, 1, Causa::prodelisio, i - 1);
             v.erase(i + 1, 1);
         }
     }
@@ -57,19 +57,19 @@ void Machina::elide(Testimonium* testis)
         const char b = i >= 2 ? v[i - 2] : '\0';
         if ((c == 'e' || c == 'u') && vocalisprima(b)) {
             if (testis)
-                testis->dele(v, i - 2, 2, Causa::elisiodiphthongus, i + 1);
+                testis->dele(i - 2, 2, Causa::elisiodiphthongus, i + 1);
             v.erase(i - 2, 2); // a final ae, oe, au, eu
             i -= 2;
         } else if (c == 'm') {
             // a vowel and its final m; at the very start there is only the m
             const std::size_t a = i >= 2 ? i - 2 : i - 1;
             if (testis)
-                testis->dele(v, a, i - a, Causa::ecthlipsis, i + 1);
+                testis->dele(a, i - a, Causa::ecthlipsis, i + 1);
             v.erase(a, i - a);
             i = a;
         } else if (vocalis(c)) {
             if (testis)
-                testis->dele(v, i - 1, 1, Causa::elisio, i + 1);
+                testis->dele(i - 1, 1, Causa::elisio, i + 1);
             v.erase(i - 1, 1);
             i -= 1;
         }

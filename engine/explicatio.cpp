@@ -10,8 +10,10 @@
 
 namespace scansio {
 
-void Testimonium::incipe(std::size_t longitudo)
+void Testimonium::incipe(std::string_view v)
 {
+    versus.assign(v);
+    const std::size_t longitudo = v.size();
     origo.resize(longitudo);
     std::iota(origo.begin(), origo.end(), 0);
     elisiones.clear();
@@ -19,13 +21,15 @@ void Testimonium::incipe(std::size_t longitudo)
     causae.clear();
 }
 
-void Testimonium::dele(const std::string& v, std::size_t a, std::size_t n, Causa c, std::size_t testis)
+void Testimonium::dele(std::size_t a, std::size_t n, Causa c, std::size_t testis)
 {
-    if (a + n > origo.size() || a + n > v.size())
+    if (a + n > origo.size())
         return;
     Elisio e;
     e.locus = origo[a];
-    e.litterae.assign(v, a, n);
+    // the letters as the verse had them (a "#" that stage 1 read as a space stays a "#")
+    for (std::size_t k = a; k < a + n; ++k)
+        e.litterae.push_back(versus[static_cast<std::size_t>(origo[k])]);
     e.causa = c;
     e.testis = testis < origo.size() ? origo[testis] : -1;
     const auto index = static_cast<std::int32_t>(elisiones.size());

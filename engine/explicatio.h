@@ -132,14 +132,15 @@ std::string_view nomenpedis(const Explicatio& x, int pes);
 
 // What stages 1 and 3 record when an explanation asks for it.
 struct Testimonium {
+    std::string versus;              // the verse before stage 1
     std::vector<std::int32_t> origo; // for each character of the verse as stage 1 leaves it: its position
     std::vector<Elisio> elisiones;   // in the order made (columns not yet known)
     std::vector<std::int32_t> elisa; // for each position: the elision that deleted it, or -1
     std::vector<Causa> causae;       // for each character of the elided verse: the rule of stage 3
 
-    void incipe(std::size_t longitudo);
-    // n letters deleted at index a of the current verse v, by rule c, called for by the letter at `testis`.
-    void dele(const std::string& v, std::size_t a, std::size_t n, Causa c, std::size_t testis);
+    void incipe(std::string_view v);
+    // n letters deleted at index a of the current verse, by rule c, called for by the letter at `testis`.
+    void dele(std::size_t a, std::size_t n, Causa c, std::size_t testis);
     void metire(std::size_t index, Causa c);
 };
 

@@ -21,6 +21,9 @@ if [ ! -d "$seeds" ]; then
     # the attempt target reads a length byte, the verse, then clicks
     { printf "\\$(printf '%03o' "${#line}")"; printf '%s' "$line"; printf '\x00\x05\x02\x09\x01\x0c\x03\x14'; } \
       > "$seeds/conatus-$i"
+    # ... or a zero, then the corpus index (doubled, plus one: the student first copies the engine), then slips
+    j=$((i - 1))
+    printf "\\x00\\x$(printf '%02x' $(( (j >> 8) * 2 + 1 )))\\x$(printf '%02x' $((j & 255)))\\x00\\x0c" > "$seeds/copia-$i"
   done < <(head -n 200 resources/verses.txt)
 fi
 
