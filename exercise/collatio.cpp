@@ -13,14 +13,8 @@ using scansio::Explicatio;
 
 std::span<const Observatio> Collatio::ad(std::int32_t columna) const
 {
-    const auto [a, b] = std::equal_range(observationes.begin(), observationes.end(), columna,
-        [](const auto& x, const auto& y) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Observatio>)
-                return x.columna < y;
-            else
-                return x < y.columna;
-        });
-    return {a, b};
+    const auto r = std::ranges::equal_range(observationes, columna, {}, &Observatio::columna);
+    return {r.begin(), r.end()};
 }
 
 bool Collatio::nihilerratum() const
@@ -135,13 +129,12 @@ void Comparatio::elisiones()
             o.ratio = scansio::ratio(x_, x_.elisiones[u(l.elisio)]);
         } else {
             o.magistri = x_.versus[u(p)];
-            o.columnamagistri = l.columna;
             o.ratio = "non eliditur";
             if (l.syllaba >= 0) {
                 syllaba(o, l.syllaba);
-                o.columnamagistri = l.columna;
                 o.ratio += " ; " + scansio::ratio(x_, x_.syllabae[u(l.syllaba)]);
             }
+            o.columnamagistri = l.columna; // where the engine keeps the letter
         }
     }
     // the engine's elisions of which the student kept a letter: one finding
