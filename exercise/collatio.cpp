@@ -13,8 +13,13 @@ using scansio::Explicatio;
 
 std::span<const Observatio> Collatio::ad(std::int32_t columna) const
 {
-    const auto r = std::ranges::equal_range(observationes, columna, {}, &Observatio::columna);
-    return {r.begin(), r.end()};
+    // (std::ranges here would not build with the clang of the fuzz targets)
+    struct Ordo {
+        bool operator()(const Observatio& o, std::int32_t c) const { return o.columna < c; }
+        bool operator()(std::int32_t c, const Observatio& o) const { return c < o.columna; }
+    };
+    const auto [a, b] = std::equal_range(observationes.begin(), observationes.end(), columna, Ordo{});
+    return {a, b};
 }
 
 bool Collatio::nihilerratum() const
