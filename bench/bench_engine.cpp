@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Engine throughput over Book VI and over all twelve books, the heap
-// allocations a scan makes once the working strings have grown, and the cost
-// of splitting the embedded books into lines.
+// allocations a scan makes once the working strings have grown, the cost of
+// splitting the embedded books into lines, and the scan explained mark by mark.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,6 +13,7 @@
 
 #include "corpus.h"
 #include "liber.h"
+#include "explicatio.h"
 #include "machina.h"
 #include "purgaversum.h"
 
@@ -124,6 +125,26 @@ void BM_LibriScansus(benchmark::State& state)
     state.SetItemsProcessed(lineae);
 }
 BENCHMARK(BM_LibriScansus)->Unit(benchmark::kMillisecond);
+
+// The scan with its explanation (every reason, column and position), on the
+// same normalised verses: what "Cur ?" costs when it is asked.
+void BM_Explicatio(benchmark::State& state)
+{
+    std::vector<std::string> purgati;
+    for (const auto& l : versus())
+        purgati.push_back(scansio::purgaversum(l));
+    scansio::Explicatio x;
+    long ante = allocationes.load();
+    for (auto _ : state) {
+        for (const auto& v : purgati)
+            scansio::explica(v, x);
+        benchmark::DoNotOptimize(x.syllabae.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(purgati.size()));
+    state.counters["allocs_per_verse"] = static_cast<double>(allocationes.load() - ante)
+        / static_cast<double>(state.iterations() * static_cast<long>(purgati.size()));
+}
+BENCHMARK(BM_Explicatio)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // Stage 1: prodelision and elision, on the verse as the caller left it.
 #include <algorithm>
 
+#include "explicatio.h"
 #include "litterae.h"
 #include "machina.h"
 
@@ -22,9 +23,11 @@ bool estvelesad(const std::string& v, std::size_t i)
 
 } // namespace
 
-void Machina::elide()
+void Machina::elide(Testimonium* testis)
 {
     std::string& v = versusmagistri;
+    if (testis)
+        testis->incipe(v);
 
     // Prodelision: after a vowel or an m, est and es lose their e. An occurrence
     // left alone is passed by; only the characters before a space are read, and
@@ -33,8 +36,11 @@ void Machina::elide()
         if (!estvelesad(v, i))
             continue;
         const char ante = i > 0 ? v[i - 1] : '\0';
-        if (vocalis(ante) || ante == 'm')
+        if (vocalis(ante) || ante == 'm') {
+            if (testis)
+                testis->dele(i + 1, 1, Causa::prodelisio, i - 1);
             v.erase(i + 1, 1);
+        }
     }
     // a "#" of the text itself ends the step as a space, like the marks of the handled spaces
     if (v.find('#') != std::string::npos)
@@ -50,14 +56,20 @@ void Machina::elide()
         const char c = i >= 1 ? v[i - 1] : '\0';
         const char b = i >= 2 ? v[i - 2] : '\0';
         if ((c == 'e' || c == 'u') && vocalisprima(b)) {
+            if (testis)
+                testis->dele(i - 2, 2, Causa::elisiodiphthongus, i + 1);
             v.erase(i - 2, 2); // a final ae, oe, au, eu
             i -= 2;
         } else if (c == 'm') {
             // a vowel and its final m; at the very start there is only the m
             const std::size_t a = i >= 2 ? i - 2 : i - 1;
+            if (testis)
+                testis->dele(a, i - a, Causa::ecthlipsis, i + 1);
             v.erase(a, i - a);
             i = a;
         } else if (vocalis(c)) {
+            if (testis)
+                testis->dele(i - 1, 1, Causa::elisio, i + 1);
             v.erase(i - 1, 1);
             i -= 1;
         }

@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "causae.h"
 #include "schemata.h"
 
 namespace scansio {
+
+struct Testimonium; // what stages 1 and 3 record when asked why (explicatio.h)
 
 struct Machina {
     // The engine's two lines.
@@ -40,9 +43,11 @@ struct Machina {
     // Runs the five stages in order; the last only when a pattern fitted.
     void scandeversum();
 
-    void elide();            // stage 1: prodelision of est/es, elision
-    void notadiphthongos();  // stage 2: guards, diphthongs, consonantal u
-    void metiresyllabas();   // stage 3: one quantity mark per syllable
+    // Stages 1 and 3 record their reasons in `testis` when one is given; the
+    // trainer's own scan gives none.
+    void elide(Testimonium* testis = nullptr);          // stage 1: prodelision of est/es, elision
+    void notadiphthongos();                              // stage 2: guards, diphthongs, consonantal u
+    void metiresyllabas(Testimonium* testis = nullptr); // stage 3: one quantity mark per syllable
     void conferschemata();   // stage 4: fit the sixteen patterns
     void dividepedes();      // stage 5: foot bars and caesura
 
@@ -58,10 +63,11 @@ private:
     std::vector<std::uint32_t> loci_;
 
     // The three tests of a vowel at 0-based index i of quantitates, given the
-    // three characters after it as they stand.
-    static bool longapositione(char n1, char n2, char n3);
-    static bool brevisantevocalem(char c, char n1, char n2);
-    bool longanatura(std::size_t i, char c, char n1, char n2);
+    // three characters after it as they stand: each gives the rule that
+    // decided, or Causa::nulla when none of its rules applied.
+    static Causa longapositione(char n1, char n2, char n3);
+    static Causa brevisantevocalem(char c, char n1, char n2);
+    Causa longanatura(std::size_t i, char c, char n1, char n2);
     bool modo(std::size_t i) const;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stages 2 and 3: diphthongs, then one quantity mark for every syllable.
+#include "explicatio.h"
 #include "litterae.h"
 #include "machina.h"
 
@@ -55,50 +56,49 @@ void Machina::notadiphthongos()
     }
 }
 
-// Long by position: a double consonant, or two consonants, follow the vowel.
 // Stage 3 looks at most three places ahead of a verse letter: the two guards
 // and the string's terminating NUL (which is "no character") keep every such
 // read inside the string, so it reads the bytes directly.
 
 // Long by position: a double consonant, or two consonants, follow the vowel.
-bool Machina::longapositione(char n1, char n2, char n3)
+Causa Machina::longapositione(char n1, char n2, char n3)
 {
     if (duplex(n1))
-        return true;
+        return Causa::positioduplex;
     // a mute followed by a liquid does not make the syllable long
     if (muta(n1) && liquida(n2))
-        return false;
+        return Causa::nulla;
     if (consonans(n1) && consonans(n2))
-        return true;
+        return Causa::positio;
     // position also holds across a word end
     if (consonans(n1) && n2 == ' ' && consonans(n3))
-        return true;
+        return Causa::positiotrans;
     // a vowel before two vowels: the middle one reads as a consonant
-    return vocalis(n1) && vocalis(n2);
+    return vocalis(n1) && vocalis(n2) ? Causa::positiovocales : Causa::nulla;
 }
 
 // Short before a vowel, also across an h.
-bool Machina::brevisantevocalem(char c, char n1, char n2)
+Causa Machina::brevisantevocalem(char c, char n1, char n2)
 {
     if (c == 'i' && n1 == 'u')
-        return false;
+        return Causa::nulla;
     if (vocalis(n1))
-        return true;
-    return n1 == 'h' && (vocalis(n2) || n2 == ' ');
+        return Causa::antevocalem;
+    return n1 == 'h' && (vocalis(n2) || n2 == ' ') ? Causa::anteh : Causa::nulla;
 }
 
 // Long by nature: as, es, os inside the verse, a final o, a diphthong.
-inline bool Machina::longanatura(std::size_t i, char c, char n1, char n2)
+inline Causa Machina::longanatura(std::size_t i, char c, char n1, char n2)
 {
     if ((c == 'a' || c == 'e' || c == 'o') && n1 == 's' && n2 == ' ')
-        return true;
+        return Causa::naturas;
     if (c == 'o' && n1 == ' ')
-        return !modo(i); // the o of modo stays open
+        return modo(i) ? Causa::nulla : Causa::naturao; // the o of modo stays open
     if (diphthongus(c) && diphthongus(n1)) {
         quantitates[i + 1] = '#'; // the second letter is silenced
-        return true;
+        return Causa::diphthongus;
     }
-    return false;
+    return Causa::nulla;
 }
 
 // Does the word end in modo at this o? Read the verse's letters, not the marks.
@@ -108,7 +108,7 @@ bool Machina::modo(std::size_t i) const
     return v >= 3 && versusmagistri.compare(v - 3, 4, "modo") == 0;
 }
 
-void Machina::metiresyllabas()
+void Machina::metiresyllabas(Testimonium* testis)
 {
     char* const x = quantitates.data();
     const std::size_t finis = quantitates.size() - 2;
@@ -117,16 +117,14 @@ void Machina::metiresyllabas()
         if (!est(c, static_cast<Classis>(VocalisOmnis | Diphthongus)))
             continue;
         const char n1 = x[i + 1], n2 = x[i + 2], n3 = x[i + 3];
-        char nota;
-        if (longapositione(n1, n2, n3))
-            nota = '_';
-        else if (brevisantevocalem(c, n1, n2))
-            nota = 'U';
-        else if (longanatura(i, c, n1, n2))
-            nota = '_';
-        else
-            nota = '?';
-        x[i] = nota;
+        Causa causa = longapositione(n1, n2, n3);
+        if (causa == Causa::nulla)
+            causa = brevisantevocalem(c, n1, n2);
+        if (causa == Causa::nulla)
+            causa = longanatura(i, c, n1, n2);
+        x[i] = notacausae(causa);
+        if (testis)
+            testis->metire(i - 2, causa);
     }
 }
 

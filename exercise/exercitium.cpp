@@ -8,8 +8,9 @@ namespace exercitatio {
 
 bool Exercitium::elige(std::string_view textus)
 {
-    scansio::purgaversum(textus, versusmagistri);
-    versusdiscipuli = versusmagistri;
+    scansio::purgaversum(textus, versuspurgatus);
+    versusmagistri = versuspurgatus;
+    versusdiscipuli = versuspurgatus;
     scandeversum();
     return scansiofacta;
 }

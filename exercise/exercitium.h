@@ -41,6 +41,10 @@ inline constexpr std::array<std::string_view, numerusvexillorum> nominavexilloru
 // The engine's lines and working fields come first (versusmagistri,
 // notaemagistri, quantitates, ...), then the student's side.
 struct Exercitium : scansio::Machina {
+    // The normalised verse of the exercise, as it was before the engine and
+    // the student wrote their lines (for the explanation after judging).
+    std::string versuspurgatus;
+
     // The student's two lines, column for column, and the saved copy of the
     // verse line from which an elided letter is given back.
     std::string notaediscipuli;

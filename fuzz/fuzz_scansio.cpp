@@ -1,18 +1,102 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the normaliser and the engine: no crash, no read outside a
-// line, and an accepted verse always comes out as a well-formed hexameter.
+// line, and an accepted verse always comes out as a well-formed hexameter,
+// explained mark by mark.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "cave.h"
+#include "explicatio.h"
 #include "litterae.h"
 #include "machina.h"
 #include "purgaversum.h"
 #include "transcriptio.h"
 
+
+namespace {
+
+// The explanation holds the engine's own lines, and every reason in it stands
+// where it says.
+void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
+{
+    using scansio::Causa;
+    const std::string& S = x.versus;
+    cave(x.scansiofacta == m.scansiofacta && x.versusmagistri == m.versusmagistri);
+    cave(x.congruentia == m.congruentia);
+    cave(x.litterae.size() == S.size());
+    // each elision's letters stand at its position, and each deleted letter belongs to one elision
+    std::size_t elisae = 0;
+    for (std::size_t e = 0; e < x.elisiones.size(); ++e) {
+        const scansio::Elisio& el = x.elisiones[e];
+        cave(el.locus >= 0 && S.compare(static_cast<std::size_t>(el.locus), el.litterae.size(), el.litterae) == 0);
+        cave(e == 0 || x.elisiones[e - 1].locus < el.locus);
+        cave(!scansio::codex(el.causa).empty() && el.causa >= Causa::prodelisio && el.causa <= Causa::elisio);
+        for (std::size_t k = 0; k < el.litterae.size(); ++k)
+            cave(x.litterae[static_cast<std::size_t>(el.locus) + k].elisio == static_cast<int>(e));
+        elisae += el.litterae.size();
+        cave(!scansio::ratio(x, el).empty());
+    }
+    cave(static_cast<std::size_t>(std::count_if(x.litterae.begin(), x.litterae.end(),
+             [](const scansio::Littera& l) { return l.elisio >= 0; }))
+        == elisae);
+    if (!x.scansiofacta) {
+        cave(x.congruentes() != 1 && x.syllabae.empty() && x.columnae.empty());
+        cave(!scansio::recusatio(x).empty());
+        return;
+    }
+    const std::string& V = x.versusmagistri;
+    const std::string& N = x.notaemagistri;
+    cave(N == m.notaemagistri && x.columnae.size() == N.size());
+    // one syllable for every mark, by column, its vowel in the mark's column
+    std::size_t s = 0;
+    for (std::size_t c = 0; c < N.size(); ++c) {
+        if (!scansio::nota(N[c]))
+            continue;
+        cave(s < x.syllabae.size());
+        const scansio::Syllaba& syl = x.syllabae[s];
+        cave(syl.columna == static_cast<std::int32_t>(c) && syl.nota == N[c]);
+        cave(syl.locus >= 0 && static_cast<std::size_t>(syl.locus) < S.size() && V[c] == S[static_cast<std::size_t>(syl.locus)]);
+        cave(x.columnae[c].syllaba == static_cast<int>(s) && x.litterae[static_cast<std::size_t>(syl.locus)].syllaba == static_cast<int>(s));
+        cave(syl.pes == std::count(N.begin(), N.begin() + static_cast<long>(c), '|') && syl.pes >= 1 && syl.pes <= 6);
+        switch (syl.causa) {
+        case Causa::metrum: cave(syl.nota == '_' || syl.nota == 'U'); break;
+        case Causa::anceps: cave(syl.nota == '?' && s + 1 == x.syllabae.size()); break;
+        default:
+            cave(syl.causa > Causa::nulla && syl.causa < Causa::metrum && syl.nota == scansio::notacausae(syl.causa));
+            cave(scansio::vocalis(S[static_cast<std::size_t>(syl.locus)]));
+            break;
+        }
+        cave(!scansio::ratio(x, syl).empty());
+        ++s;
+    }
+    cave(s == x.syllabae.size());
+    // every letter kept stands in its column ("#" the engine reads as a space)
+    for (std::size_t p = 0; p < S.size(); ++p) {
+        const auto c = x.litterae[p].columna;
+        cave((c < 0) == (x.litterae[p].elisio >= 0));
+        if (c >= 0)
+            cave(V[static_cast<std::size_t>(c)] == (S[p] == '#' ? ' ' : S[p]));
+    }
+    for (std::size_t j = 0; j < x.lineae.size(); ++j) {
+        const auto c = x.lineae[j].columna;
+        cave(c >= 0 && N[static_cast<std::size_t>(c)] == '|' && (j == 0 || x.lineae[j - 1].columna < c));
+        cave(!scansio::ratio(x, x.lineae[j]).empty());
+    }
+    if (x.caesura.inventa) {
+        const auto c = static_cast<std::size_t>(x.caesura.columna);
+        cave(N.compare(c - 1, 3, " //") == 0 && (x.caesura.pes == 3 || x.caesura.pes == 4));
+        cave(x.caesura.locus >= 0 && (S[static_cast<std::size_t>(x.caesura.locus)] == ' ' || S[static_cast<std::size_t>(x.caesura.locus)] == '#'));
+    } else {
+        cave(N.find('/') == std::string::npos);
+    }
+    for (std::size_t c = 0; c < N.size(); ++c)
+        scansio::ratio(x, static_cast<std::int32_t>(c));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -21,7 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scansio::purgaversum(textus, m.versusmagistri);
     cave(m.versusmagistri.size() <= scansio::longitudomaxima);
     cave(m.versusmagistri.find("  ") == std::string::npos);
+    static std::string purgatus;
+    purgatus = m.versusmagistri;
     m.scandeversum();
+    static scansio::Explicatio x; // its storage reused, too
+    scansio::explica(purgatus, x);
+    explicatioconstat(x, m);
     if (m.scansiofacta) {
         const std::string& v = m.versusmagistri;
         const std::string& n = m.notaemagistri;

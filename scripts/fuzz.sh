@@ -33,6 +33,14 @@ if [ ! -d "$seeds" ]; then
     head -n 30 "$liber" > "$seeds/textus-$(basename "$liber")"
     head -n 30 "$liber" | sed 's/$/\r/' > "$seeds/textus-crlf-$(basename "$liber")"
   done
+  # the attempt target also takes a zero, then a verse of a book by its index
+  # (doubled, plus one: the student first copies the engine), the book, then slips
+  for j in $(seq 0 7 700); do
+    for b in 0 5 11; do
+      printf "\\x00\\x$(printf '%02x' $(( (j >> 8) * 2 + 1 )))\\x$(printf '%02x' $((j & 255)))\\x$(printf '%02x' $b)\\x00\\x0c" \
+        > "$seeds/copia-$b-$j"
+    done
+  done
   # a macronized one in UTF-8, with its byte-order mark and a diaeresis
   printf '\xef\xbb\xbfArma virumque can\xc5\x8d, Tr\xc5\x8djae qu\xc4\xab pr\xc4\xabmus ab \xc5\x8dr\xc4\xabs\npo\xc3\xabta\n' \
     > "$seeds/textus-utf8"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// scande: prints the engine's scansion of verses of the corpus or of verses
+// scande: prints the engine's scansion of verses of a book or of verses
 // typed in. See `scande --help`.
 #include <charconv>
 #include <cstring>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "explica.h"
 #include "forma.h"
 #include "libri.h"
 #include "machina.h"
@@ -31,6 +32,13 @@ constexpr const char* usus =
     "  scande --attempt N \"OPS\"      judge a scripted attempt on verse N of the book\n"
     "  scande --attempt-text \"VERSUS\" \"OPS\"   the same on a verse typed in\n"
     "        OPS: Q<p> quantity, P<p> foot bar, E<p> elision, C<p> caesura; p = column >= 0\n"
+    "  scande --explain ...          before N, --all, --text or --tsv: why each mark is what it is\n"
+    "        --explain --tsv N [N ...] | --all | -   tab-separated, one line per item:\n"
+    "          N recusatio COUNT FORMULAE      a refused verse: how many patterns fit, and which\n"
+    "          N syllaba COL POS MARK CODE     each quantity mark, by column\n"
+    "          N elisio POS LETTERS CODE       each elision, by position\n"
+    "          N caesura COL CODE              the caesura, if found\n"
+    "        COL: column of the engine's lines; POS: index in the normalised verse\n"
     "The book, with any of the above (Book VI when neither is given):\n"
     "  --liber N                     book N of the Aeneid, 1 .. 12 or I .. XII\n"
     "  --liber all                   with --stats: every book, one row each, and the total\n"
@@ -100,6 +108,13 @@ int main(int argc, char** argv)
         std::cout << usus;
         return 0;
     }
+    // --explain comes first and changes only what is written for each verse
+    const bool cur = a[0] == "--explain";
+    if (cur) {
+        a.erase(a.begin());
+        if (a.empty() || a[0] == "--stats" || a[0].starts_with("--attempt"))
+            return errat("--explain needs verse numbers, --all, --text or --tsv");
+    }
     scansio::Machina m;
     std::string error;
 
@@ -130,6 +145,8 @@ int main(int argc, char** argv)
         if (res.size() == 1 && res[0] == "-") {
             perlineas([&](long, const std::string& l) {
                 const std::string v = scansio::ex_utf8(l);
+                if (cur)
+                    return scande::explicahumane(std::cout, 0, v);
                 scandetextum(m, v);
                 scande::scribehumane(std::cout, 0, v, m);
             });
@@ -137,6 +154,10 @@ int main(int argc, char** argv)
         }
         for (const auto& r : res) {
             const std::string v = scansio::ex_utf8(r);
+            if (cur) {
+                scande::explicahumane(std::cout, 0, v);
+                continue;
+            }
             scandetextum(m, v);
             scande::scribehumane(std::cout, 0, v, m);
         }
@@ -144,6 +165,8 @@ int main(int argc, char** argv)
     }
     if (tsv && res.size() == 1 && res[0] == "-") {
         perlineas([&](long n, const std::string& l) {
+            if (cur)
+                return scande::explicatsv(std::cout, n, l);
             scandetextum(m, l);
             scande::scribetsv(std::cout, n, m);
         });
@@ -164,6 +187,10 @@ int main(int argc, char** argv)
     }
     for (int n : numeri) {
         const auto versus = liber.versus(n - 1);
+        if (cur) {
+            tsv ? scande::explicatsv(std::cout, n, versus) : scande::explicahumane(std::cout, n, versus);
+            continue;
+        }
         scandetextum(m, versus);
         if (tsv)
             scande::scribetsv(std::cout, n, m);

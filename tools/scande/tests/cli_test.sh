@@ -45,6 +45,55 @@ done
 "$scande" --tsv >/dev/null 2>&1; expect_eq "--tsv alone" "$?" 2
 "$scande" --bogus >/dev/null 2>&1; expect_eq "unknown option" "$?" 2
 
+# --explain --tsv: worked example 1, line for line
+expected=$(printf '%s\n' \
+  "1${tab}syllaba${tab}2${tab}1${tab}_${tab}positio-trans" \
+  "1${tab}syllaba${tab}6${tab}5${tab}_${tab}metrum" \
+  "1${tab}syllaba${tab}9${tab}7${tab}_${tab}positio-trans" \
+  "1${tab}syllaba${tab}13${tab}11${tab}U${tab}metrum" \
+  "1${tab}syllaba${tab}16${tab}14${tab}U${tab}metrum" \
+  "1${tab}syllaba${tab}19${tab}16${tab}_${tab}positio" \
+  "1${tab}syllaba${tab}28${tab}22${tab}_${tab}positio" \
+  "1${tab}syllaba${tab}32${tab}25${tab}_${tab}metrum" \
+  "1${tab}syllaba${tab}36${tab}30${tab}_${tab}positio" \
+  "1${tab}syllaba${tab}40${tab}33${tab}_${tab}metrum" \
+  "1${tab}syllaba${tab}42${tab}35${tab}U${tab}metrum" \
+  "1${tab}syllaba${tab}46${tab}39${tab}U${tab}metrum" \
+  "1${tab}syllaba${tab}49${tab}41${tab}_${tab}metrum" \
+  "1${tab}syllaba${tab}51${tab}43${tab}?${tab}anceps" \
+  "1${tab}elisio${tab}28${tab}e${tab}elisio" \
+  "1${tab}caesura${tab}23${tab}penthemimeres")
+expect_eq "explain verse 1" "$("$scande" --explain --tsv 1)" "$expected"
+expect_eq "explain a refusal with two patterns" "$("$scande" --explain --tsv 22)" "22${tab}recusatio${tab}2${tab}DSSS SDSS"
+expect_eq "explain a refusal with none (the line ends in a tab)" "$("$scande" --explain --tsv 94; echo .)" "94${tab}recusatio${tab}0${tab}
+."
+# every mark of the book has its syllaba line; a refused verse has one line
+ex=$("$scande" --explain --tsv --all)
+expect_eq "one syllaba line per mark of the book" "$(printf '%s\n' "$ex" | awk -F'\t' '$2=="syllaba"' | wc -l)" \
+  "$(printf '%s\n' "$all" | awk -F'\t' '$2==1 {print $4}' | tr -cd 'U_?' | wc -c)"
+expect_eq "one recusatio line per refused verse" "$(printf '%s\n' "$ex" | awk -F'\t' '$2=="recusatio"' | wc -l)" 177
+expect_eq "only the fixed codes" "$(printf '%s\n' "$ex" | awk -F'\t' '$2!="recusatio" {print $NF}' | sort -u | tr '\n' ' ')" \
+  "anceps ante-h ante-vocalem diphthongus ecthlipsis elisio elisio-diphthongus hephthemimeres metrum natura-o natura-s penthemimeres positio positio-duplex positio-trans positio-vocales prodelisio "
+expect_eq "explain from standard input" \
+  "$(printf 'Sic fatur lacrimans classique immitit habenas,\r\n\n' | "$scande" --explain --tsv - | sed 's/^1\t/X\t/' | head -n 16)" \
+  "$(printf '%s\n' "$expected" | sed 's/^1\t/X\t/')"
+expect_eq "explain: an empty input line is refused" \
+  "$(printf 'x\n\n' | "$scande" --explain --tsv - | tail -n 1)" "2${tab}recusatio${tab}0${tab}"
+"$scande" --explain >/dev/null 2>&1; expect_eq "--explain alone" "$?" 2
+"$scande" --explain --stats >/dev/null 2>&1; expect_eq "--explain --stats" "$?" 2
+"$scande" --explain --tsv 903 >/dev/null 2>&1; expect_eq "--explain out of range" "$?" 2
+# the reader's layout: feet, reasons in Latin, the elision, the caesura, Roman numerals
+out=$("$scande" --explain 1)
+for want in "Versus I" "  Pes III : spondeus" "    sIc          _  longa positione : sequuntur c et f trans finem verbi" \
+    "    habenAs      ?  syllaba anceps" "    classiqu(e)  elisio : e ante vocalem i" \
+    "  Caesura penthemimeres : post primam syllabam pedis III"; do
+  [[ "$out" == *"$want"* ]] && ok || fail "explain reader: missing [$want]"
+done
+out=$("$scande" --explain 22)
+[[ "$out" == *"II schemata congruunt :"*"DSSS  dactylus spondeus spondeus spondeus"* ]] && ok || fail "explain refusal: $out"
+out=$("$scande" --explain --text "Arma virumque canō, Trōjae quī prīmus ab ōrīs")
+[[ "$out" == *"Versus scriptus"*"Elisiones : nullae"* ]] && ok || fail "explain typed verse: $out"
+
 # a scripted attempt that copies the engine's scansion of verse 1
 ops="E29 C20 Q2 Q2 Q6 Q6 Q8 Q8 Q12 Q15 Q17 Q17 Q24 Q24 Q27 Q27 Q32 Q32 Q35 Q35 Q37 Q41 Q43 Q43 Q45 Q45 P41 P32 P24 P15 P6"
 out=$("$scande" --attempt 1 "$ops")

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why the engine decided what it did: one cause for every quantity mark, every
+// elision and the caesura, each with the short code of the machine format.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace scansio {
+
+enum class Causa : std::uint8_t {
+    nulla, // no rule decided (stage 3 left the syllable open)
+
+    // a syllable's quantity
+    positioduplex,  // long by position: j, x or z follows
+    positio,        // long by position: two consonants follow (not a mute and a liquid)
+    positiotrans,   // long by position: a consonant, the word end, a consonant
+    positiovocales, // long by position: two vowels follow, the first read as a consonant
+    antevocalem,    // short: a vowel follows
+    anteh,          // short: h and a vowel, or h and the word end, follow
+    naturas,        // long by nature: a word ending in as, es, os
+    naturao,        // long by nature: a word ending in o (not modo)
+    diphthongus,    // long by nature: a diphthong
+    metrum,         // no rule: the one fitting pattern, or the close of the verse, gave the mark
+    anceps,         // the last syllable, left free
+
+    // an elision
+    prodelisio,        // the e of est or es after a vowel or m
+    elisiodiphthongus, // a final ae, oe, au, eu (ee, ou) before a vowel or h
+    ecthlipsis,        // a vowel and its final m (or a lone m) before a vowel or h
+    elisio,            // a final vowel before a vowel or h
+
+    // the caesura
+    penthemimeres,  // after the first syllable of the third foot
+    hephthemimeres, // after the first syllable of the fourth foot
+
+    numerus // the number of causes, nulla included
+};
+
+namespace detail {
+inline constexpr std::array<std::string_view, static_cast<std::size_t>(Causa::numerus)> codices = {
+    "",
+    "positio-duplex", "positio", "positio-trans", "positio-vocales", "ante-vocalem", "ante-h",
+    "natura-s", "natura-o", "diphthongus", "metrum", "anceps",
+    "prodelisio", "elisio-diphthongus", "ecthlipsis", "elisio",
+    "penthemimeres", "hephthemimeres",
+};
+} // namespace detail
+
+// The code of the machine format ("positio", "ecthlipsis", ...); empty for nulla.
+constexpr std::string_view codex(Causa c)
+{
+    const auto i = static_cast<std::size_t>(c);
+    return i < detail::codices.size() ? detail::codices[i] : std::string_view{};
+}
+
+// The mark a cause of stage 3 gives its syllable: long, short, or open when none applied.
+constexpr char notacausae(Causa c)
+{
+    switch (c) {
+    case Causa::antevocalem:
+    case Causa::anteh: return 'U';
+    case Causa::nulla: return '?';
+    default: return '_';
+    }
+}
+
+} // namespace scansio

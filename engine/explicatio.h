@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Cur ?" -- why the engine scans a verse as it does.
+//
+// `explica` scans a normalised verse once more, asking the stages for their
+// reasons, and returns every mark of the engine's lines with the rule behind
+// it: the quantity of each syllable, each elision, each foot bar and the
+// caesura, or for a refused verse the patterns that fitted. The trainer's own
+// scan asks for nothing and pays nothing; the explanation is made on demand.
+//
+// Two kinds of place are used throughout:
+//   - a column (`columna`): 0-based, in the engine's lines `versusmagistri`
+//     and `notaemagistri` as the scan leaves them (the opening "|" is column 0);
+//   - a position (`locus`): 0-based, in the normalised verse (`versus`), the
+//     text before elision, from which the student's lines start too.
+// Texts are Latin, with Roman numerals, in the verse's own single-byte letters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "causae.h"
+#include "schemata.h"
+
+namespace scansio {
+
+// One syllable: its mark in `notaemagistri` and the reason for it.
+struct Syllaba {
+    std::int32_t columna = -1; // column of the mark (and of the vowel in versusmagistri)
+    std::int32_t locus = -1;   // position of the vowel; for a diphthong, of its first letter
+    char nota = '?';           // "U", "_" or "?"
+    Causa causa = Causa::nulla;
+    std::int8_t pes = 0;       // the foot it belongs to, 1 to 6
+    // positions of the letters the rule read after the vowel, -1 where none:
+    // the consonant(s) or vowel(s) of position, the vowel or h that follows,
+    // the s of as/es/os, the second letter of a diphthong
+    std::array<std::int32_t, 2> testes{-1, -1};
+};
+
+// One elision of stage 1: letters deleted from the normalised verse.
+struct Elisio {
+    std::int32_t locus = -1;   // position of the first deleted letter
+    std::string litterae;      // the deleted letters, as they stood
+    Causa causa = Causa::nulla;
+    // position of the letter that called for it: the vowel or h that opens
+    // the next word; for a prodelision the vowel or m before est/es
+    std::int32_t testis = -1;
+    // column of the engine's lines where the letters stood: that of the first
+    // character after them that the engine kept
+    std::int32_t columna = -1;
+};
+
+// One foot bar of the engine's lines.
+struct Linea {
+    std::int32_t columna = -1;
+    std::int8_t pes = 0;       // 0 the opening bar; j the bar that closes foot j (1 to 6)
+    std::int8_t syllabae = 0;  // how many syllables stand before it
+    std::int32_t prior = -1;   // position of the verse character just before it (-1: none)
+    std::int32_t sequens = -1; // position of the verse character just after it (the verse's length: none)
+};
+
+struct Caesura {
+    bool inventa = false;
+    std::int32_t columna = -1; // the first "/" of " //"
+    Causa causa = Causa::nulla; // penthemimeres or hephthemimeres
+    std::int8_t pes = 0;        // 3 or 4
+    std::int32_t locus = -1;    // position of the word space that follows the caesura
+};
+
+// What one position of the normalised verse became in the scansion.
+struct Littera {
+    std::int32_t columna = -1; // its column in the engine's lines; -1 when elided (or the verse refused)
+    std::int16_t syllaba = -1; // the syllable whose vowel it is, or whose diphthong it closes
+    std::int16_t elisio = -1;  // the elision that deleted it
+    bool secunda = false;      // the second letter of a diphthong (it carries no mark)
+    bool consonans = false;    // a u after q or g read as a consonant (it carries no mark)
+};
+
+// What one column of the engine's two lines holds.
+struct Columna {
+    std::int32_t locus = -1;   // position of the verse character in it; -1 for a bar and for " //"
+    std::int16_t syllaba = -1; // the syllable whose mark stands in it
+    std::int8_t linea = -1;    // the bar in it, 0 to 6
+    bool caesura = false;      // one of the three columns of " //"
+    std::int16_t elisio = -1;  // an elision whose letters stood just before it
+};
+
+struct Explicatio {
+    std::string versus; // the normalised verse the scan started from
+    bool scansiofacta = false;
+    std::array<bool, numerusschematum> congruentia{}; // the patterns that fitted
+
+    // For an accepted verse; a refused one keeps only its elisions and its
+    // elided verse (in versusmagistri).
+    std::string versusmagistri;
+    std::string notaemagistri;
+    std::string formulapedum;
+    std::vector<Syllaba> syllabae;   // by column
+    std::vector<Elisio> elisiones;   // by position
+    std::array<Linea, 7> lineae{};   // by column: the opening bar, then the ends of feet 1 to 6
+    Caesura caesura;
+    std::vector<Littera> litterae;   // one per position of the normalised verse
+    std::vector<Columna> columnae;   // one per column of the engine's lines
+
+    // How many patterns fitted.
+    int congruentes() const;
+};
+
+// Explains the scansion of a normalised verse (purgaversum's output); the
+// lines it holds are those the engine's own scan writes.
+void explica(std::string_view versus, Explicatio& x);
+Explicatio explica(std::string_view versus);
+
+// The teacher's words for each reason, naming the letters involved:
+//   "longa positione : sequuntur n et t", "brevis : vocalis ante vocalem a",
+//   "longa natura : diphthongus ae", "ex metro : pes II dactylus", "syllaba anceps",
+//   "elisio : e ante vocalem i", "caesura penthemimeres : post primam syllabam pedis III",
+//   "finis pedis II : dactylus".
+std::string ratio(const Explicatio& x, const Syllaba& s);
+std::string ratio(const Explicatio& x, const Elisio& e);
+std::string ratio(const Explicatio& x, const Caesura& c); // "nulla caesura" when none was found
+std::string ratio(const Explicatio& x, const Linea& l);
+// Everything one column of the engine's lines holds, joined by " ; " (empty for a bare letter).
+std::string ratio(const Explicatio& x, std::int32_t columna);
+// A refused verse: "Difficilior quam ut scandam : II schemata congruunt : DSSS, SDSS".
+std::string recusatio(const Explicatio& x);
+// "dactylus" or "spondeus" for foot 1 to 6 of an accepted verse.
+std::string_view nomenpedis(const Explicatio& x, int pes);
+
+// What stages 1 and 3 record when an explanation asks for it.
+struct Testimonium {
+    std::string versus;              // the verse before stage 1
+    std::vector<std::int32_t> origo; // for each character of the verse as stage 1 leaves it: its position
+    std::vector<Elisio> elisiones;   // in the order made (columns not yet known)
+    std::vector<std::int32_t> elisa; // for each position: the elision that deleted it, or -1
+    std::vector<Causa> causae;       // for each character of the elided verse: the rule of stage 3
+
+    void incipe(std::string_view v);
+    // n letters deleted at index a of the current verse, by rule c, called for by the letter at `testis`.
+    void dele(std::size_t a, std::size_t n, Causa c, std::size_t testis);
+    void metire(std::size_t index, Causa c);
+};
+
+} // namespace scansio

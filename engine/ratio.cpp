@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reasons of the scansion in a teacher's Latin words.
+#include <string>
+
+#include "explicatio.h"
+#include "litterae.h"
+#include "numerusromanus.h"
+
+namespace scansio {
+
+namespace {
+
+// The letter at a position of the normalised verse; empty where there is none.
+std::string littera(const Explicatio& x, std::int32_t p)
+{
+    if (p < 0 || static_cast<std::size_t>(p) >= x.versus.size())
+        return {};
+    return std::string(1, x.versus[static_cast<std::size_t>(p)]);
+}
+
+std::string pes(const Explicatio& x, int j)
+{
+    return "pes " + numerusromanus(j) + " " + std::string(nomenpedis(x, j));
+}
+
+// What opens the next word: "vocalem i" or "h".
+std::string sequens(const Explicatio& x, std::int32_t p)
+{
+    const std::string l = littera(x, p);
+    return l == "h" ? l : "vocalem " + l;
+}
+
+} // namespace
+
+std::string_view nomenpedis(const Explicatio& x, int pes)
+{
+    if (pes >= 1 && static_cast<std::size_t>(pes) <= x.formulapedum.size())
+        return x.formulapedum[static_cast<std::size_t>(pes - 1)] == 'D' ? "dactylus" : "spondeus";
+    return "spondeus"; // the sixth foot
+}
+
+std::string ratio(const Explicatio& x, const Syllaba& s)
+{
+    const std::string a = littera(x, s.testes[0]);
+    const std::string b = littera(x, s.testes[1]);
+    switch (s.causa) {
+    case Causa::positioduplex: return "longa positione : sequitur consonans duplex " + a;
+    case Causa::positio: return "longa positione : sequuntur " + a + " et " + b;
+    case Causa::positiotrans: return "longa positione : sequuntur " + a + " et " + b + " trans finem verbi";
+    case Causa::positiovocales: return "longa positione : sequuntur " + a + " et " + b + ", " + a + " pro consonante";
+    case Causa::antevocalem: return "brevis : vocalis ante vocalem " + a;
+    case Causa::anteh:
+        return b == " " || b.empty() ? "brevis : vocalis ante h in fine verbi" : "brevis : vocalis ante h et vocalem " + b;
+    case Causa::naturas: return "longa natura : verbum in " + littera(x, s.locus) + a + " desinit";
+    case Causa::naturao: return "longa natura : verbum in o desinit";
+    case Causa::diphthongus: return "longa natura : diphthongus " + littera(x, s.locus) + a;
+    case Causa::metrum: return "ex metro : " + pes(x, s.pes);
+    case Causa::anceps: return "syllaba anceps";
+    default: return {};
+    }
+}
+
+std::string ratio(const Explicatio& x, const Elisio& e)
+{
+    switch (e.causa) {
+    case Causa::prodelisio: {
+        const std::string ante = littera(x, e.testis);
+        const bool est = littera(x, e.locus + 2) == "t";
+        return "prodelisio : e verbi " + std::string(est ? "est" : "es") + " post "
+            + (ante == "m" ? ante : "vocalem " + ante);
+    }
+    case Causa::elisiodiphthongus: return "elisio : diphthongus " + e.litterae + " ante " + sequens(x, e.testis);
+    case Causa::ecthlipsis: return "ecthlipsis : " + e.litterae + " ante " + sequens(x, e.testis);
+    case Causa::elisio: return "elisio : " + e.litterae + " ante " + sequens(x, e.testis);
+    default: return {};
+    }
+}
+
+std::string ratio(const Explicatio&, const Caesura& c)
+{
+    if (!c.inventa)
+        return "nulla caesura";
+    return "caesura " + std::string(codex(c.causa)) + " : post primam syllabam pedis " + numerusromanus(c.pes);
+}
+
+std::string ratio(const Explicatio& x, const Linea& l)
+{
+    if (l.pes == 0)
+        return "initium versus";
+    return "finis pedis " + numerusromanus(l.pes) + " : " + std::string(nomenpedis(x, l.pes));
+}
+
+std::string ratio(const Explicatio& x, std::int32_t columna)
+{
+    if (columna < 0 || static_cast<std::size_t>(columna) >= x.columnae.size())
+        return {};
+    const Columna& c = x.columnae[static_cast<std::size_t>(columna)];
+    std::string r;
+    const auto adde = [&](const std::string& s) {
+        if (!r.empty())
+            r += " ; ";
+        r += s;
+    };
+    if (c.elisio >= 0)
+        adde(ratio(x, x.elisiones[static_cast<std::size_t>(c.elisio)]));
+    if (c.syllaba >= 0)
+        adde(ratio(x, x.syllabae[static_cast<std::size_t>(c.syllaba)]));
+    if (c.linea >= 0)
+        adde(ratio(x, x.lineae[static_cast<std::size_t>(c.linea)]));
+    if (c.caesura)
+        adde(ratio(x, x.caesura));
+    return r;
+}
+
+std::string recusatio(const Explicatio& x)
+{
+    std::string r = "Difficilior quam ut scandam : ";
+    const int n = x.congruentes();
+    if (n == 0)
+        return r + "nullum schema congruit";
+    r += numerusromanus(n) + " schemata congruunt :";
+    const char* inter = " ";
+    for (std::size_t k = 0; k < schemata.size(); ++k) {
+        if (x.congruentia[k]) {
+            r += inter;
+            r += formulae[k].substr(0, 4);
+            inter = ", ";
+        }
+    }
+    return r;
+}
+
+} // namespace scansio
