@@ -13,6 +13,24 @@
 #include "purgaversum.h"
 #include "transcriptio.h"
 
+namespace {
+
+// The Latin-1 text with \xc6 and \xe6 (the ligatures) written out as Ae and ae.
+std::string soluteligaturas(std::string_view latine)
+{
+    std::string s;
+    for (char c : latine) {
+        if (c == '\xc6')
+            s += "Ae";
+        else if (c == '\xe6')
+            s += "ae";
+        else
+            s += c;
+    }
+    return s;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -34,9 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t k = 0; k < v.size(); ++k)
             cave(n[k] != '|' || v[k] == '|');
     }
-    // pasted text: whatever comes in, Latin-1 goes out and back unchanged
+    // Any bytes are Latin-1 text. Shown as UTF-8 and pasted back, a text comes
+    // back byte for byte, except that the ligatures are written out; so does
+    // what ex_utf8 made of the bytes taken as UTF-8.
+    cave(scansio::ex_utf8(scansio::in_utf8(textus)) == soluteligaturas(textus));
     const std::string latine = scansio::ex_utf8(textus);
-    const std::string iterum = scansio::ex_utf8(scansio::in_utf8(latine));
-    cave(iterum.size() >= latine.size());
+    cave(scansio::ex_utf8(scansio::in_utf8(latine)) == soluteligaturas(latine));
     return 0;
 }

@@ -21,6 +21,17 @@ TEST(Transcriptio, PastedTextBecomesTheSingleByteVerse)
         {"no-break space kept", "\xc2\xa0" "a", "\xa0" "a"},
         {"not UTF-8: taken as Latin-1", "\xa0" "a\xe9", "\xa0" "a\xe9"},
         {"cut-short sequence: taken as Latin-1", "a\xc3", "a\xc3"},
+        // byte sequences shaped like UTF-8 that no encoder writes: the whole text is Latin-1
+        {"overlong slash", "\xc0\xaf", "\xc0\xaf"},
+        {"overlong NUL", "a\xc0\x80", "a\xc0\x80"},
+        {"overlong three-byte o", "\xe0\x81\xaf", "\xe0\x81\xaf"},
+        {"overlong four-byte", "\xf0\x82\x82\xac", "\xf0\x82\x82\xac"},
+        {"high surrogate", "\xed\xa0\x80", "\xed\xa0\x80"},
+        {"low surrogate", "\xed\xbf\xbf", "\xed\xbf\xbf"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\xf4\x90\x80\x80"},
+        {"five-byte lead", "\xf8\x88\x80\x80\x80", "\xf8\x88\x80\x80\x80"},
+        {"a macron does not save a bad sequence", "can\xc5\x8d \xc0\xaf", "can\xc5\x8d \xc0\xaf"},
+        {"last code point and last before the surrogates are UTF-8", "a\xf4\x8f\xbf\xbf\xed\x9f\xbf", "a"},
     };
     for (const auto& c : casus)
         EXPECT_EQ(scansio::ex_utf8(c.utf8), c.latin1) << c.nomen;

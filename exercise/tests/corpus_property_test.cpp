@@ -79,7 +79,10 @@ TEST(CorpusProperty, CopyingTheEngineIsJudgedAllRight)
     }
     for (const auto& s : impossibiles)
         std::cout << "  not possible for a student: " << s << '\n';
-    EXPECT_GT(probati, 650);
+    // of the 725 verses the engine accepts, 724 have a caesura; on 9 of them the
+    // student's rules cannot copy the engine's marks
+    EXPECT_EQ(probati, 715);
+    EXPECT_EQ(impossibiles.size(), 9u);
     // every verse named above fails for a reason the student's rules give
     for (const auto& s : impossibiles)
         EXPECT_NE(s.find("diphthong"), std::string::npos) << s;
