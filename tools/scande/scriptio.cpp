@@ -35,10 +35,10 @@ bool Lector::imple()
     initium_ = finis_ = 0;
     if (exhaustus_ || error_ != 0)
         return false;
-    // Nothing more to read at once: whoever sent the lines read so far may be
-    // waiting for their answers before sending more.
+    // Unless more input is known to wait, the read may block: whoever sent the
+    // lines read so far may be waiting for their answers before sending more.
     pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, 0) == 0)
+    if (::poll(&p, 1, 0) <= 0)
         exitus_.effunde();
     for (;;) {
         const ssize_t n = ::read(fd_, massa_.data(), massa_.size());

@@ -110,26 +110,25 @@ expect_eq "overlong UTF-8 line: cut between characters, then at 255" \
   "$(printf '%s\n' "$macra" | "$scande" --text - | sed -n 2p)" "  $(printf 'a%.0s' $(seq 255)) [...]"
 
 # failures to read or write are reported, and the exit status says so
-nospace="scribere non possum: No space left on device"
 v1="Sic fatur lacrimans classique immitit habenas,"
-while IFS='|' read -r name input args; do
-  eval "set -- $args"
-  err=$(printf "$input" | "$scande" "$@" 2>&1 >/dev/full); rc=$?
+# plenum NAME INPUT ARGS...: scande ARGS, fed INPUT, writing to a full disk
+plenum() {
+  local name=$1 input=$2; shift 2
+  err=$(printf '%s' "$input" | "$scande" "$@" 2>&1 >/dev/full); rc=$?
   expect_eq "$name > /dev/full: exit status" "$rc" 3
-  [[ "$err" == "scande: $nospace" ]] && ok || fail "$name > /dev/full: message [$err]"
-done <<EOF_MODI
-reader|| 1
-reader, all|| --all
-typed|| --text "\$v1"
-typed, stdin|\$v1\\n| --text -
-tsv|| --tsv 1
-tsv, all|| --tsv --all
-tsv, stdin|\$v1\\n| --tsv -
-stats|| --stats
-attempt|| --attempt 1 Q2
-attempt on a typed verse|| --attempt-text "\$v1" Q2
-help|| -h
-EOF_MODI
+  expect_eq "$name > /dev/full: message" "$err" "scande: scribere non possum: No space left on device"
+}
+plenum "reader" "" 1
+plenum "reader, all" "" --all
+plenum "typed" "" --text "$v1"
+plenum "typed, stdin" "$v1"$'\n' --text -
+plenum "tsv" "" --tsv 1
+plenum "tsv, all" "" --tsv --all
+plenum "tsv, stdin" "$v1"$'\n' --tsv -
+plenum "stats" "" --stats
+plenum "attempt" "" --attempt 1 Q2
+plenum "attempt on a typed verse" "" --attempt-text "$v1" Q2
+plenum "help" "" -h
 err=$("$scande" --tsv - < / 2>&1 >/dev/null); rc=$?
 expect_eq "stdin a directory: exit status" "$rc" 3
 expect_eq "stdin a directory: message" "$err" "scande: legere non possum: Is a directory"
