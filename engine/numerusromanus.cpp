@@ -3,7 +3,7 @@
 #include "numerusromanus.h"
 
 #include <array>
-#include <string_view>
+#include <limits>
 
 std::string numerusromanus(std::int32_t n)
 {
@@ -28,4 +28,53 @@ std::string numerusromanus(std::int32_t n)
         }
     }
     return r;
+}
+
+namespace {
+
+std::int64_t valor(char c)
+{
+    switch (c) {
+    case 'I': case 'i': return 1;
+    case 'V': case 'v': return 5;
+    case 'X': case 'x': return 10;
+    case 'L': case 'l': return 50;
+    case 'C': case 'c': return 100;
+    case 'D': case 'd': return 500;
+    case 'M': case 'm': return 1000;
+    default: return 0;
+    }
+}
+
+char maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+} // namespace
+
+std::optional<std::int32_t> numerusexromano(std::string_view signa)
+{
+    constexpr auto maximus = std::numeric_limits<std::int32_t>::max();
+    // the longest numeral of an int32 is that many M and a few more letters
+    if (signa.empty() || signa.size() > static_cast<std::size_t>(maximus / 1000 + 16))
+        return std::nullopt;
+    // Read it the usual way: a letter before a greater one is taken away.
+    // Only a numeral written as numerusromanus writes its value is accepted,
+    // so that IIII, VX, IC or XM, which that reading also gives a value, are not.
+    std::int64_t summa = 0;
+    for (std::size_t k = 0; k < signa.size(); ++k) {
+        const std::int64_t v = valor(signa[k]);
+        if (v == 0)
+            return std::nullopt;
+        const std::int64_t sequens = k + 1 < signa.size() ? valor(signa[k + 1]) : 0;
+        summa += v < sequens ? -v : v;
+    }
+    if (summa < 1 || summa > maximus)
+        return std::nullopt;
+    const auto n = static_cast<std::int32_t>(summa);
+    const std::string recte = numerusromanus(n);
+    if (recte.size() != signa.size())
+        return std::nullopt;
+    for (std::size_t k = 0; k < signa.size(); ++k)
+        if (maiuscula(signa[k]) != recte[k])
+            return std::nullopt;
+    return n;
 }

@@ -15,7 +15,6 @@
 #include "purgaversum.h"
 #include "transcriptio.h"
 
-
 namespace {
 
 // The explanation holds the engine's own lines, and every reason in it stands

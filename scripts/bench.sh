@@ -7,13 +7,14 @@
 #   - a marking click, from release to repainted grids
 #   - start-up to the first painted window, against a bare Qt main window
 #   - peak memory of both
+#   - scande as a filter: verses per second and peak memory (bench/filtrum.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 build=build/release-bench
 core=$(( $(nproc) - 1 ))   # one core of its own
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench_engine bench_click initium >/dev/null
+cmake --build "$build" --target bench_engine bench_click initium scande >/dev/null
 
 echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908; split the books; one core"
 taskset -c "$core" "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
@@ -40,3 +41,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     printf "start-up   trainer %.1f ms   bare window %.1f ms   ratio %.2f (goal <= 1.30)\n", ts / 1000, tn / 1000, ts / tn
     printf "peak RSS   trainer %.1f MB   bare window %.1f MB   trainer / (1.2 x bare + 5 MB) = %.2f (goal <= 1.00)\n", ms / 1024, mn / 1024, ms / (1.2 * mn + 5 * 1024)
   }'
+
+echo "== scande as a filter, the whole process"
+bash bench/filtrum.sh "$build/tools/scande/scande"

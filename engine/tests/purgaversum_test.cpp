@@ -45,11 +45,24 @@ TEST(Purgaversum, CutsAnOverlongTextAt255Characters)
     EXPECT_LE(v.size(), 255u);
 }
 
+// The engine normalises into its own working string verse after verse: once
+// that string has room for the longest verse, no verse takes new storage.
 TEST(Purgaversum, ReusesTheGivenString)
 {
-    std::string v = "old content that is long";
-    scansio::purgaversum("Arma.", v);
-    EXPECT_EQ(v, "arma");
+    std::string v;
+    v.reserve(scansio::longitudomaxima);
+    const char* const locus = v.data();
+    const std::size_t capacitas = v.capacity();
+    std::string longus;
+    while (longus.size() < 1000)
+        longus += "arma virumque ";
+    for (const std::string& textus : {std::string("Sic fatur lacrimans classique immitit habenas,"), longus,
+             std::string("Arma."), std::string(), std::string("  externique iterum thalami.  ")}) {
+        scansio::purgaversum(textus, v);
+        EXPECT_EQ(v, scansio::purgaversum(textus)) << textus;
+        EXPECT_EQ(static_cast<const void*>(v.data()), static_cast<const void*>(locus)) << textus;
+        EXPECT_EQ(v.capacity(), capacitas) << textus;
+    }
 }
 
 } // namespace

@@ -27,6 +27,20 @@ TEST(Transcriptio, PastedTextBecomesTheSingleByteVerse)
         {"Latin-1 as Windows writes it: quotes dropped, ligatures written out",
             "\x93Sed\x94 \x96 \x8c\x9c \xc6 \x9f", "Sed  Oeoe Ae Y"},
         {"cut-short sequence: taken as Latin-1", "a\xc3", "a\xc3"},
+        // byte sequences shaped like UTF-8 that no encoder writes: the whole text
+        // is Latin-1 as Windows writes it (never the slash, NUL or o they would
+        // stand for), whose accented letters then lose their accents and whose
+        // quotes and the bytes Windows leaves unused are dropped
+        {"overlong slash", "\xc0\xaf", "A\xaf"},
+        {"overlong NUL", "a\xc0\x80", "aA"},
+        {"overlong three-byte o", "\xe0\x81\xaf", "a\xaf"},
+        {"overlong four-byte", "\xf0\x82\x82\xac", "\xf0\xac"},
+        {"high surrogate", "\xed\xa0\x80", "i\xa0"},
+        {"low surrogate", "\xed\xbf\xbf", "i\xbf\xbf"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "o"},
+        {"five-byte lead", "\xf8\x88\x80\x80\x80", "\xf8"},
+        {"a macron does not save a bad sequence", "can\xc5\x8d \xc0\xaf", "can\xc5 A\xaf"},
+        {"last code point and last before the surrogates are UTF-8", "a\xf4\x8f\xbf\xbf\xed\x9f\xbf", "a"},
     };
     for (const auto& c : casus)
         EXPECT_EQ(scansio::ex_utf8(c.utf8), c.latin1) << c.nomen;

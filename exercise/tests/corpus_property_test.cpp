@@ -91,8 +91,13 @@ TEST(CorpusProperty, CopyingTheEngineIsJudgedAllRight)
     });
     for (const auto& s : impossibiles)
         std::cout << "  not possible for a student: " << s << '\n';
-    for (int n = 1; n <= scansio::numeruslibrorum; ++n)
-        EXPECT_GT(probati[static_cast<std::size_t>(n)], 550) << "book " << n;
+    // Of the verses with a caesura, these are copied in each book (725 of
+    // book VI's 901 verses scan, 724 have a caesura and 9 cannot be copied);
+    // a change of the engine or of the student's rules shows here.
+    const std::array<int, scansio::numeruslibrorum + 1> expectati = {
+        0, 606, 692, 595, 593, 712, 715, 647, 590, 658, 725, 758, 793};
+    EXPECT_EQ(probati, expectati);
+    EXPECT_EQ(impossibiles.size(), 62u);
     // every verse named above fails for a reason the student's rules give
     for (const auto& s : impossibiles)
         EXPECT_NE(s.find("diphthong"), std::string::npos) << s;

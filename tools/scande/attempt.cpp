@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // scande --attempt: a scripted attempt, judged as the trainer judges "Laboravi".
+#include "attempt.h"
+
 #include <charconv>
-#include <iostream>
 #include <sstream>
-#include <string>
 #include <vector>
 
 #include "acta.h"
 #include "exercitium.h"
 #include "iudicium.h"
 #include "notae.h"
+#include "scriptio.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ bool lege(const std::string& ops, std::vector<Operatio>& out, std::string& error
         auto [q, ec] = std::from_chars(a, b, p);
         if (t.size() < 2 || std::string("QPEC").find(t[0]) == std::string::npos || ec != std::errc{} || q != b
             || p < 0) {
-            error = "operatio mala: \"" + t + "\" (expected Q<p>, P<p>, E<p> or C<p>, p a whole number >= 0)";
+            error = "operatio mala: \"" + t
+                + "\" (expected Q<p>, P<p>, E<p> or C<p>, p a column counted from 1, or 0 beside the cells)";
             return false;
         }
         out.push_back({t[0], p});
@@ -40,19 +42,20 @@ bool lege(const std::string& ops, std::vector<Operatio>& out, std::string& error
 
 } // namespace
 
-int attempt(const std::string& versus, int numerusversus, const std::string& ops)
+namespace scande {
+
+int attempt(std::string& out, const std::string& versus, int numerusversus, const std::string& ops)
 {
     std::vector<Operatio> operationes;
     std::string error;
     if (!lege(ops, operationes, error)) {
-        std::cerr << "scande: " << error << '\n';
+        queritur(error);
         return 2;
     }
     exercitatio::Exercitium e;
     if (!e.elige(versus)) {
-        std::cerr << "scande: Difficilior quam ut scandam ! (the engine cannot scan "
-                  << (numerusversus > 0 ? "verse " + std::to_string(numerusversus) : std::string("this verse"))
-                  << ")\n";
+        queritur("Difficilior quam ut scandam ! (the engine cannot scan "
+            + (numerusversus > 0 ? "verse " + std::to_string(numerusversus) : std::string("this verse")) + ")");
         return 1;
     }
     e.numerusversus = numerusversus - 1;
@@ -67,13 +70,17 @@ int attempt(const std::string& versus, int numerusversus, const std::string& ops
     }
     exercitatio::Acta acta;
     exercitatio::laboravi(e, acta);
-    std::cout << "notaediscipuli\t" << e.notaediscipuli << "\nversusdiscipuli\t" << e.versusdiscipuli
-              << "\nversusservatus\t" << e.versusservatus << "\nlineaepedum\t" << int{e.lineaepedum}
-              << "\nflags\t";
+    out.append("notaediscipuli\t").append(e.notaediscipuli);
+    out.append("\nversusdiscipuli\t").append(e.versusdiscipuli);
+    out.append("\nversusservatus\t").append(e.versusservatus);
+    out.append("\nlineaepedum\t").append(std::to_string(int{e.lineaepedum}));
+    out += "\nflags\t";
     for (bool f : e.vexilla())
-        std::cout << (f ? '1' : '0');
-    std::cout << '\n';
+        out += f ? '1' : '0';
+    out += '\n';
     for (const auto& l : acta.versusscansi())
-        std::cout << "log\t" << l << '\n';
-    return std::cout.good() ? 0 : 1;
+        out.append("log\t").append(l).append("\n");
+    return 0;
 }
+
+} // namespace scande

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forma.h"
 
-#include <ostream>
+#include <charconv>
 
 #include "numerusromanus.h"
 #include "transcriptio.h"
@@ -18,43 +18,47 @@ int congruentes(const scansio::Machina& m)
 }
 
 namespace {
-std::string pedes(std::string_view formula)
+void pedes(std::string& out, std::string_view formula)
 {
-    std::string s;
     for (char c : formula)
-        s += c == 'D' ? "dactylus " : "spondeus ";
-    return s + "spondeus"; // the sixth foot
+        out += c == 'D' ? "dactylus " : "spondeus ";
+    out += "spondeus"; // the sixth foot
 }
 } // namespace
 
-void scribehumane(std::ostream& out, int numerus, std::string_view textus, const scansio::Machina& m)
+void scribehumane(std::string& out, int numerus, std::string_view textus, const scansio::Machina& m, bool decurtatus)
 {
     using scansio::in_utf8;
     if (numerus > 0)
-        out << "Versus " << numerusromanus(numerus) << '\n';
+        out.append("Versus ").append(numerusromanus(numerus)).append("\n");
     else
-        out << "Versus scriptus\n";
-    out << "  " << in_utf8(textus) << "\n";
+        out += "Versus scriptus\n";
+    out.append("  ").append(in_utf8(textus)).append(decurtatus ? " [...]\n" : "\n");
     if (m.scansiofacta) {
-        out << "\n  " << in_utf8(m.notaemagistri) << "\n  " << in_utf8(m.versusmagistri) << "\n\n";
-        out << "  Pedes : " << pedes(m.formulapedum) << '\n';
-        out << "  Caesura : " << (m.versusmagistri.find('/') != std::string::npos ? "inventa" : "nulla") << "\n\n";
+        out.append("\n  ").append(in_utf8(m.notaemagistri)).append("\n  ").append(in_utf8(m.versusmagistri));
+        out += "\n\n  Pedes : ";
+        pedes(out, m.formulapedum);
+        out.append("\n  Caesura : ")
+            .append(m.versusmagistri.find('/') != std::string::npos ? "inventa" : "nulla")
+            .append("\n\n");
         return;
     }
     const int n = congruentes(m);
-    out << "  Difficilior quam ut scandam : ";
+    out += "  Difficilior quam ut scandam : ";
     if (n == 0)
-        out << "nullum schema congruit.\n\n";
+        out += "nullum schema congruit.\n\n";
     else
-        out << numerusromanus(n) << " schemata congruunt.\n\n";
+        out.append(numerusromanus(n)).append(" schemata congruunt.\n\n");
 }
 
-void scribetsv(std::ostream& out, long numerus, const scansio::Machina& m)
+void scribetsv(std::string& out, long numerus, const scansio::Machina& m)
 {
-    out << numerus << '\t' << (m.scansiofacta ? '1' : '0') << '\t' << m.versusmagistri << '\t';
+    char n[24];
+    const auto r = std::to_chars(n, n + sizeof n, numerus);
+    out.append(n, r.ptr).append(m.scansiofacta ? "\t1\t" : "\t0\t").append(m.versusmagistri).append("\t");
     if (m.scansiofacta)
-        out << m.notaemagistri;
-    out << '\n';
+        out += m.notaemagistri;
+    out += '\n';
 }
 
 } // namespace scande

@@ -3,7 +3,6 @@
 // How scande writes a scansion for a reader and for other programs.
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -14,11 +13,13 @@ namespace scande {
 // How many of the sixteen patterns fitted in the engine's last run.
 int congruentes(const scansio::Machina& m);
 
-// The verse's number (0 for a typed verse), the raw text, the engine's two
-// lines aligned one over the other and the foot formula, or the refusal.
-void scribehumane(std::ostream& out, int numerus, std::string_view textus, const scansio::Machina& m);
+// The verse's number (0 for a typed verse), the raw text (followed by "[...]"
+// when it was cut), the engine's two lines aligned one over the other and the
+// foot formula, or the refusal; appended to `out`.
+void scribehumane(std::string& out, int numerus, std::string_view textus, const scansio::Machina& m,
+    bool decurtatus = false);
 
-// N TAB F TAB versusmagistri TAB notaemagistri LF, bytes as they stand.
-void scribetsv(std::ostream& out, long numerus, const scansio::Machina& m);
+// N TAB F TAB versusmagistri TAB notaemagistri LF, bytes as they stand; appended to `out`.
+void scribetsv(std::string& out, long numerus, const scansio::Machina& m);
 
 } // namespace scande

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <iostream>
 
 #include "forma.h"
 #include "machina.h"
@@ -60,19 +59,19 @@ Numeri numera(const scansio::Liber& liber)
     return r;
 }
 
-void scribetsv(const std::string& liber, const Numeri& n)
+void scribetsv(std::string& out, const std::string& liber, const Numeri& n)
 {
-    std::cout << liber;
+    out += liber;
     for (int x : n.omnes())
-        std::cout << '\t' << x;
-    std::cout << '\n';
+        out.append("\t").append(std::to_string(x));
+    out += '\n';
 }
 
 // Roman numerals know no zero: a dash stands for none.
 std::string romanus(int n) { return n > 0 ? numerusromanus(n) : "-"; }
 
 // One row per book and the total, in columns as wide as their widest cell.
-void scribetabulam(const std::vector<std::pair<std::string, Numeri>>& ordines)
+void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Numeri>>& ordines)
 {
     const std::array<std::string, 6> capita = {
         "Liber", "Versus", "Scansi", "Nullum schema", "Duo schemata", "Tria aut plura"};
@@ -93,53 +92,35 @@ void scribetabulam(const std::vector<std::pair<std::string, Numeri>>& ordines)
         for (std::size_t k = 0; k < c.size(); ++k)
             linea += c[k] + std::string(latitudo[k] - c[k].size() + 2, ' ');
         linea.erase(linea.find_last_not_of(' ') + 1);
-        std::cout << linea << '\n';
+        out.append(linea).append("\n");
     }
 }
 
 } // namespace
 
-Electio eligelibrum(std::vector<std::string>& a)
+Electio eligelibrum(const std::string& liber, const std::string& textus, bool statistica)
 {
     Electio e;
-    bool electus = false;
-    const bool statistica = std::find(a.begin(), a.end(), "--stats") != a.end();
-    for (std::size_t i = 0; i < a.size();) {
-        if (a[i] != "--liber" && a[i] != "--textus") {
-            ++i;
-            continue;
-        }
-        if (i + 1 == a.size()) {
-            e.error = a[i] + " needs a value";
+    if (!textus.empty()) {
+        auto lectio = scansio::legetextum(textus);
+        if (!lectio) {
+            e.vitium = textus + ": " + std::string(scansio::nuntius(lectio.vitium)) + " ("
+                + std::string(scansio::glossa(lectio.vitium)) + ")";
             return e;
         }
-        if (electus) {
-            e.error = "one book at a time: --liber or --textus, once";
+        e.liber = std::move(lectio.liber);
+    } else if (liber.empty()) {
+        // Book VI, as the trainer opens
+    } else if (liber == "all" || liber == "omnes") {
+        if (!statistica) {
+            e.error = "--liber all goes with --stats only";
             return e;
         }
-        electus = true;
-        const std::string optio = a[i], valor = a[i + 1];
-        a.erase(a.begin() + static_cast<long>(i), a.begin() + static_cast<long>(i) + 2);
-        if (optio == "--textus") {
-            auto lectio = scansio::legetextum(valor);
-            if (!lectio) {
-                e.vitium = valor + ": " + std::string(scansio::nuntius(lectio.vitium)) + " ("
-                    + std::string(scansio::glossa(lectio.vitium)) + ")";
-                return e;
-            }
-            e.liber = std::move(lectio.liber);
-        } else if (valor == "all" || valor == "omnes") {
-            if (!statistica) {
-                e.error = "--liber all goes with --stats only";
-                return e;
-            }
-            e.omnes = true;
-        } else if (const int n = numeruslibri(valor)) {
-            e.liber = scansio::liber(n);
-        } else {
-            e.error = "non est liber: \"" + valor + "\" (a book is 1 to 12, or I to XII)";
-            return e;
-        }
+        e.omnes = true;
+    } else if (const int n = numeruslibri(liber)) {
+        e.liber = scansio::liber(n);
+    } else {
+        e.error = "non est liber: \"" + liber + "\" (a book is 1 to 12, or I to XII)";
     }
     return e;
 }
@@ -149,20 +130,21 @@ std::string ubi(const scansio::Liber& liber)
     return liber.ordo() > 0 ? "book " + liber.nomen() : liber.titulus();
 }
 
-int statistica(const Electio& e, bool tsv)
+int statistica(std::string& out, const Electio& e, bool tsv)
 {
     if (!e.omnes) {
         const Numeri n = numera(e.liber);
         if (tsv) {
-            scribetsv(e.liber.ordo() > 0 ? std::to_string(e.liber.ordo()) : e.liber.titulus(), n);
+            scribetsv(out, e.liber.ordo() > 0 ? std::to_string(e.liber.ordo()) : e.liber.titulus(), n);
         } else {
-            std::cout << "Versus in libro : " << romanus(n.versus) << '\n'
-                      << "Scansi : " << romanus(n.facti) << '\n'
-                      << "Nullum schema congruit : " << romanus(n.nulli) << '\n'
-                      << "Duo schemata congruunt : " << romanus(n.duo) << '\n'
-                      << "Tria aut plura schemata congruunt : " << romanus(n.plures) << '\n';
+            out.append("Versus in libro : ").append(romanus(n.versus))
+                .append("\nScansi : ").append(romanus(n.facti))
+                .append("\nNullum schema congruit : ").append(romanus(n.nulli))
+                .append("\nDuo schemata congruunt : ").append(romanus(n.duo))
+                .append("\nTria aut plura schemata congruunt : ").append(romanus(n.plures))
+                .append("\n");
         }
-        return std::cout.good() ? 0 : 1;
+        return 0;
     }
     std::vector<std::pair<std::string, Numeri>> ordines;
     Numeri summa;
@@ -174,11 +156,11 @@ int statistica(const Electio& e, bool tsv)
     ordines.emplace_back(tsv ? "summa" : "Summa", summa);
     if (tsv) {
         for (const auto& [liber, n] : ordines)
-            scribetsv(liber, n);
+            scribetsv(out, liber, n);
     } else {
-        scribetabulam(ordines);
+        scribetabulam(out, ordines);
     }
-    return std::cout.good() ? 0 : 1;
+    return 0;
 }
 
 } // namespace scande

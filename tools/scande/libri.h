@@ -18,16 +18,17 @@ struct Electio {
     std::string vitium;  // a text that cannot be used, told on its own
 };
 
-// Takes --liber and --textus, with their values, out of the arguments,
-// wherever they stand.
-Electio eligelibrum(std::vector<std::string>& a);
+// The book that --liber and --textus name (empty when not given); "all" only
+// for the statistics.
+Electio eligelibrum(const std::string& liber, const std::string& textus, bool statistica);
 
 // How scande names a book in its messages: "book VI", or the text's file name.
 std::string ubi(const scansio::Liber& liber);
 
 // --stats: how many lines of the book scan, and why the others are refused;
-// with --liber all a table of every book and the total. The TSV form writes
-// digits: book, lines, scanned, no pattern, two patterns, three or more.
-int statistica(const Electio& e, bool tsv);
+// with --liber all a table of every book and the total, appended to `out`. The
+// TSV form writes digits: book, lines, scanned, no pattern, two patterns,
+// three or more. Returns the exit status.
+int statistica(std::string& out, const Electio& e, bool tsv);
 
 } // namespace scande

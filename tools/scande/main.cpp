@@ -1,23 +1,29 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// scande: prints the engine's scansion of verses of a book or of verses
-// typed in. See `scande --help`.
+// scande: prints the engine's scansion of verses of a book or of verses typed
+// in, and why each mark is what it is. See `scande --help`.
 #include <charconv>
-#include <cstring>
-#include <iostream>
+#include <cstdio>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "attempt.h"
 #include "explica.h"
 #include "forma.h"
 #include "libri.h"
 #include "machina.h"
 #include "numerusromanus.h"
 #include "purgaversum.h"
+#include "scriptio.h"
 #include "transcriptio.h"
 
 namespace {
+
+using scande::queritur;
+using scande::Scriptor;
 
 constexpr const char* usus =
     "Usus (usage):\n"
@@ -31,8 +37,9 @@ constexpr const char* usus =
     "  scande --stats [--tsv]        how many verses of the book scan, and why the others fail\n"
     "  scande --attempt N \"OPS\"      judge a scripted attempt on verse N of the book\n"
     "  scande --attempt-text \"VERSUS\" \"OPS\"   the same on a verse typed in\n"
-    "        OPS: Q<p> quantity, P<p> foot bar, E<p> elision, C<p> caesura; p = column >= 0\n"
-    "  scande --explain ...          before N, --all, --text or --tsv: why each mark is what it is\n"
+    "        OPS: Q<p> quantity, P<p> foot bar, E<p> elision, C<p> caesura;\n"
+    "        p = column of the student's line, counted from 1 (0: a release beside the cells)\n"
+    "  scande --explain ...          with N, --all, --text or --tsv: why each mark is what it is\n"
     "        --explain --tsv N [N ...] | --all | -   tab-separated, one line per item:\n"
     "          N recusatio COUNT FORMULAE      a refused verse: how many patterns fit, and which\n"
     "          N syllaba COL POS MARK CODE     each quantity mark, by column\n"
@@ -42,28 +49,154 @@ constexpr const char* usus =
     "The book, with any of the above (Book VI when neither is given):\n"
     "  --liber N                     book N of the Aeneid, 1 .. 12 or I .. XII\n"
     "  --liber all                   with --stats: every book, one row each, and the total\n"
-    "  --textus FILE                 a teacher's text: UTF-8 or Latin-1, one verse per line\n";
+    "  --textus FILE                 a teacher's text: UTF-8 or Latin-1, one verse per line\n"
+    "  N is a number (7) or a Roman numeral as scande writes it, in capitals or not\n"
+    "  (VII, vii; not IIII or VX). Only the first 255 characters of a verse are read.\n"
+    "  --  ends the options: every argument after it is a number or a verse.\n";
+
+// Exit statuses besides 0 (and 1, an attempt on a verse the engine cannot scan).
+constexpr int perperam = 2; // the command line is wrong
+constexpr int deficit = 3;  // reading or writing failed
 
 int errat(const std::string& quid)
 {
-    std::cerr << "scande: " << quid << "\n" << usus;
-    return 2;
+    queritur(quid);
+    std::fputs(usus, stderr);
+    return perperam;
 }
 
-// A verse number of the book, 1-based; nothing when the word is not a number in range.
-std::optional<int> numerus(const char* verbum, const scansio::Liber& liber, std::string& error)
+enum class Modus { lector, tsv, textus, statistica, conatus, conatustextus };
+
+// What the command line asks for.
+struct Mandatum {
+    Modus modus = Modus::lector;
+    std::vector<std::string> modi; // the options that chose a mode, in order
+    bool omnes = false;            // --all
+    bool auxilium = false;         // --help: the usage, and nothing else
+    bool explica = false;          // --explain: the reasons instead of the lines
+    bool tsv = false;              // --tsv, also beside --stats
+    std::string liber, textus;     // --liber N, --textus FILE
+    std::vector<std::string> res;  // the operands: numbers, verses, "-" or OPS
+};
+
+// The options: each chooses a mode, turns on a switch or takes the next
+// argument as its value. What the operands must be is checked once the whole
+// line is read.
+struct Optio {
+    std::string_view nomen;
+    std::string_view brevis; // or empty
+    std::optional<Modus> modus;
+    bool Mandatum::*signum;
+    std::string Mandatum::*valor;
+};
+
+constexpr Optio optiones[] = {
+    {"--help", "-h", std::nullopt, &Mandatum::auxilium, nullptr},
+    {"--tsv", "", Modus::tsv, &Mandatum::tsv, nullptr},
+    {"--text", "", Modus::textus, nullptr, nullptr},
+    {"--stats", "", Modus::statistica, nullptr, nullptr},
+    {"--attempt", "", Modus::conatus, nullptr, nullptr},
+    {"--attempt-text", "", Modus::conatustextus, nullptr, nullptr},
+    {"--all", "", std::nullopt, &Mandatum::omnes, nullptr},
+    {"--explain", "", std::nullopt, &Mandatum::explica, nullptr},
+    {"--liber", "", std::nullopt, nullptr, &Mandatum::liber},
+    {"--textus", "", std::nullopt, nullptr, &Mandatum::textus},
+};
+
+// An option is "-" and a letter or "--" and a word; "-" alone stands for
+// standard input, and "-1" is a (wrong) verse number.
+bool optioest(std::string_view a)
 {
-    int n = 0;
-    const char* finis = verbum + std::strlen(verbum);
-    auto [p, ec] = std::from_chars(verbum, finis, n);
-    const int summa = liber.numerus();
-    if (ec == std::errc::result_out_of_range || (ec == std::errc{} && p == finis && (n < 1 || n > summa))) {
-        error = std::string("numerus versus extra fines: ") + verbum + " (valid range: 1 to " + std::to_string(summa)
-            + " in " + scande::ubi(liber) + ")";
+    return a.size() >= 2 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
+}
+
+std::optional<Mandatum> lege(const std::vector<std::string>& a, std::string& error)
+{
+    Mandatum m;
+    bool operanda = false; // after "--" every argument is an operand
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string& x = a[i];
+        if (operanda || !optioest(x)) {
+            m.res.push_back(x);
+            continue;
+        }
+        if (x == "--") {
+            operanda = true;
+            continue;
+        }
+        const Optio* o = nullptr;
+        for (const Optio& c : optiones)
+            if (x == c.nomen || (!c.brevis.empty() && x == c.brevis))
+                o = &c;
+        if (o == nullptr) {
+            error = "optio ignota: " + x + " (unknown option)";
+            return std::nullopt;
+        }
+        if (o->valor) {
+            if (i + 1 == a.size() || a[i + 1].empty()) {
+                error = x + " needs a value";
+                return std::nullopt;
+            }
+            if (!m.liber.empty() || !m.textus.empty()) {
+                error = "one book at a time: --liber or --textus, once";
+                return std::nullopt;
+            }
+            m.*(o->valor) = a[++i];
+            continue;
+        }
+        if (o->signum)
+            m.*(o->signum) = true;
+        if (o->modus) {
+            m.modus = *o->modus;
+            m.modi.push_back(x);
+        }
+    }
+    // --tsv beside --stats asks for the statistics in columns of digits
+    if (m.modi.size() == 2 && m.tsv && (m.modi[0] == "--stats" || m.modi[1] == "--stats")) {
+        m.modus = Modus::statistica;
+        m.modi = {"--stats"};
+    }
+    if (!m.auxilium && m.modi.size() > 1) {
+        error = m.modi[0] + " and " + m.modi[1] + " do not go together";
         return std::nullopt;
     }
-    if (ec != std::errc{} || p != finis || *verbum == '\0') {
-        error = std::string("non est numerus versus: \"") + verbum + "\"";
+    return m;
+}
+
+// A verse number of the book, 1-based, in Arabic or Roman numerals; nothing
+// when the word is not a number in range.
+std::optional<int> numerus(const std::string& verbum, const scansio::Liber& liber, std::string& error)
+{
+    const int summa = liber.numerus();
+    const std::string fines = " (valid range: 1 to " + std::to_string(summa) + ", I to " + numerusromanus(summa)
+        + ", in " + scande::ubi(liber) + ")";
+    if (!verbum.empty() && verbum.find_first_not_of("IVXLCDMivxlcdm") == std::string::npos) {
+        const auto n = numerusexromano(verbum);
+        if (!n) {
+            error = "numerus romanus male scriptus: \"" + verbum
+                + "\" (write it as scande writes numbers: IV, not IIII; IX, not VIIII; no VX or IC)";
+            return std::nullopt;
+        }
+        if (*n > summa) {
+            error = "numerus versus extra fines: " + verbum + fines;
+            return std::nullopt;
+        }
+        return *n;
+    }
+    int n = 0;
+    const char* initium = verbum.data();
+    const char* finis = initium + verbum.size();
+    const auto [p, ec] = std::from_chars(initium, finis, n);
+    if (ec == std::errc::result_out_of_range || (ec == std::errc{} && p == finis && (n < 1 || n > summa))) {
+        error = "numerus versus extra fines: " + verbum + fines;
+        return std::nullopt;
+    }
+    if (verbum == "-") {
+        error = "- (standard input) goes with --text or --tsv, alone";
+        return std::nullopt;
+    }
+    if (ec != std::errc{} || p != finis || verbum.empty()) {
+        error = "non est numerus versus: \"" + verbum + "\"";
         return std::nullopt;
     }
     return n;
@@ -75,127 +208,170 @@ void scandetextum(scansio::Machina& m, std::string_view textus)
     m.scandeversum();
 }
 
-// Standard input, one verse per line, a trailing CR dropped.
-template <typename F> void perlineas(F&& f)
+// The output written out, and a failure to write reported; the exit status.
+int fini(Scriptor& exitus, int status)
 {
-    std::string linea;
-    long n = 0;
-    while (std::getline(std::cin, linea)) {
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
-        f(++n, linea);
+    if (!exitus.effunde()) {
+        queritur("scribere non possum", exitus.error());
+        return deficit;
     }
+    return status;
+}
+
+// Standard input, one verse per line, through f(line number, line, cut); the
+// answers go out whenever the input would make us wait. The exit status.
+template <typename F> int perlineas(Scriptor& exitus, F&& f)
+{
+    scande::Lector lector(0, exitus);
+    std::string linea;
+    bool decurtata = false;
+    long n = 0;
+    while (exitus.error() == 0 && lector.linea(linea, decurtata)) {
+        f(++n, linea, decurtata);
+        exitus.satis();
+    }
+    if (lector.error() != 0) {
+        exitus.effunde(); // what was read before the failure is not lost
+        queritur("legere non possum", lector.error());
+        return deficit;
+    }
+    return fini(exitus, 0);
+}
+
+// The reasons of a verse's marks, for a reader or as TSV, appended to the output.
+void explica(Scriptor& exitus, bool tsv, long numerus, std::string_view versus)
+{
+    std::ostringstream s;
+    if (tsv)
+        scande::explicatsv(s, numerus, versus);
+    else
+        scande::explicahumane(s, static_cast<int>(numerus), versus);
+    exitus.acervus() += s.str();
+}
+
+// --text: typed verses, or standard input with "-".
+int textus(const Mandatum& a, Scriptor& exitus)
+{
+    if (a.omnes)
+        return errat("--text scans verses typed in, not a book (for every verse of the book: scande --all)");
+    if (a.res.empty())
+        return errat("--text needs verses in quotes, or - for standard input");
+    scansio::Machina m;
+    const auto scribe = [&](std::string_view linea, bool decurtata) {
+        const std::string v = scande::versusscriptus(linea, decurtata);
+        if (a.explica)
+            return explica(exitus, false, 0, v);
+        scandetextum(m, v);
+        scande::scribehumane(exitus.acervus(), 0, v, m, decurtata);
+    };
+    if (a.res.size() == 1 && a.res[0] == "-")
+        return perlineas(exitus, [&](long, const std::string& l, bool decurtata) { scribe(l, decurtata); });
+    for (const auto& r : a.res) {
+        scribe(r, false);
+        exitus.satis();
+    }
+    return fini(exitus, 0);
+}
+
+// Verses of the book by number or all of them, for a reader or as TSV; with
+// --tsv, "-" reads raw verses from standard input.
+int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
+{
+    const bool tsv = a.modus == Modus::tsv;
+    scansio::Machina m;
+    if (tsv && !a.omnes && a.res.size() == 1 && a.res[0] == "-")
+        return perlineas(exitus, [&](long n, const std::string& l, bool) {
+            if (a.explica)
+                return explica(exitus, true, n, l);
+            scandetextum(m, l);
+            scande::scribetsv(exitus.acervus(), n, m);
+        });
+    if (a.omnes && !a.res.empty())
+        return errat("--all takes no verse numbers");
+    if (!a.omnes && a.res.empty())
+        return errat(tsv ? "--tsv needs verse numbers, --all or -" : "quid scandam ? (nothing to scan)");
+
+    std::vector<int> numeri;
+    std::string error;
+    if (a.omnes) {
+        for (int i = 1; i <= liber.numerus(); ++i)
+            numeri.push_back(i);
+    }
+    for (const auto& r : a.res) {
+        const auto n = numerus(r, liber, error);
+        if (!n)
+            return errat(error);
+        numeri.push_back(*n);
+    }
+    for (int n : numeri) {
+        const auto versus = liber.versus(n - 1);
+        if (a.explica) {
+            explica(exitus, tsv, n, versus);
+        } else {
+            scandetextum(m, versus);
+            if (tsv)
+                scande::scribetsv(exitus.acervus(), n, m);
+            else
+                scande::scribehumane(exitus.acervus(), n, versus, m);
+        }
+        exitus.satis();
+        if (exitus.error() != 0)
+            break;
+    }
+    return fini(exitus, 0);
+}
+
+int conatus(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
+{
+    const std::string& nomen = a.modi[0];
+    if (a.res.size() != 2 || a.omnes)
+        return errat(nomen + (a.modus == Modus::conatus ? " takes two arguments: N and \"OPS\""
+                                                        : " takes two arguments: \"VERSUS\" and \"OPS\""));
+    if (a.modus == Modus::conatustextus) {
+        bool decurtatus = false;
+        const std::string versus = scande::versusscriptus(a.res[0], decurtatus);
+        return fini(exitus, scande::attempt(exitus.acervus(), versus, 0, a.res[1]));
+    }
+    std::string error;
+    const auto n = numerus(a.res[0], liber, error);
+    if (!n)
+        return errat(error);
+    const std::string versus(liber.versus(*n - 1));
+    return fini(exitus, scande::attempt(exitus.acervus(), versus, *n, a.res[1]));
 }
 
 } // namespace
 
-int attempt(const std::string& versus, int numerusversus, const std::string& ops); // attempt.cpp
-
 int main(int argc, char** argv)
 {
-    std::vector<std::string> a(argv + 1, argv + argc);
-    const scande::Electio electio = scande::eligelibrum(a);
+    std::string error;
+    const auto a = lege(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!a)
+        return errat(error);
+    Scriptor exitus(1);
+    if (a->auxilium) {
+        exitus.acervus() = usus;
+        return fini(exitus, 0);
+    }
+    const scande::Electio electio = scande::eligelibrum(a->liber, a->textus, a->modus == Modus::statistica);
     if (!electio.error.empty())
         return errat(electio.error);
     if (!electio.vitium.empty()) {
-        std::cerr << "scande: " << electio.vitium << '\n';
-        return 2;
+        queritur(electio.vitium);
+        return perperam;
     }
-    const scansio::Liber& liber = electio.liber;
-    if (a.empty())
-        return errat("quid scandam ? (nothing to scan)");
-    if (a[0] == "--help" || a[0] == "-h") {
-        std::cout << usus;
-        return 0;
-    }
-    // --explain comes first and changes only what is written for each verse
-    const bool cur = a[0] == "--explain";
-    if (cur) {
-        a.erase(a.begin());
-        if (a.empty() || a[0] == "--stats" || a[0].starts_with("--attempt"))
-            return errat("--explain needs verse numbers, --all, --text or --tsv");
-    }
-    scansio::Machina m;
-    std::string error;
-
-    if (a[0] == "--stats") {
-        if (a.size() > 2 || (a.size() == 2 && a[1] != "--tsv"))
+    if (a->explica && (a->modus == Modus::statistica || a->modus == Modus::conatus || a->modus == Modus::conatustextus))
+        return errat("--explain needs verse numbers, --all, --text or --tsv");
+    switch (a->modus) {
+    case Modus::statistica:
+        if (!a->res.empty() || a->omnes)
             return errat("--stats takes no arguments but --tsv");
-        return scande::statistica(electio, a.size() == 2);
+        return fini(exitus, scande::statistica(exitus.acervus(), electio, a->tsv));
+    case Modus::conatus:
+    case Modus::conatustextus: return conatus(*a, electio.liber, exitus);
+    case Modus::textus: return textus(*a, exitus);
+    case Modus::tsv:
+    case Modus::lector: return libri(*a, electio.liber, exitus);
     }
-    if (a[0] == "--attempt" || a[0] == "--attempt-text") {
-        if (a.size() != 3)
-            return errat(a[0] + " takes two arguments");
-        if (a[0] == "--attempt") {
-            auto n = numerus(a[1].c_str(), liber, error);
-            if (!n)
-                return errat(error);
-            return attempt(std::string(liber.versus(*n - 1)), *n, a[2]);
-        }
-        return attempt(scansio::ex_utf8(a[1]), 0, a[2]);
-    }
-
-    const bool tsv = a[0] == "--tsv";
-    const bool textus = a[0] == "--text";
-    const std::vector<std::string> res(a.begin() + ((tsv || textus) ? 1 : 0), a.end());
-    if (res.empty())
-        return errat(a[0] + " needs verse numbers, --all or -");
-
-    if (textus) {
-        if (res.size() == 1 && res[0] == "-") {
-            perlineas([&](long, const std::string& l) {
-                const std::string v = scansio::ex_utf8(l);
-                if (cur)
-                    return scande::explicahumane(std::cout, 0, v);
-                scandetextum(m, v);
-                scande::scribehumane(std::cout, 0, v, m);
-            });
-            return 0;
-        }
-        for (const auto& r : res) {
-            const std::string v = scansio::ex_utf8(r);
-            if (cur) {
-                scande::explicahumane(std::cout, 0, v);
-                continue;
-            }
-            scandetextum(m, v);
-            scande::scribehumane(std::cout, 0, v, m);
-        }
-        return 0;
-    }
-    if (tsv && res.size() == 1 && res[0] == "-") {
-        perlineas([&](long n, const std::string& l) {
-            if (cur)
-                return scande::explicatsv(std::cout, n, l);
-            scandetextum(m, l);
-            scande::scribetsv(std::cout, n, m);
-        });
-        return 0;
-    }
-
-    std::vector<int> numeri;
-    if (res.size() == 1 && res[0] == "--all") {
-        for (int i = 1; i <= liber.numerus(); ++i)
-            numeri.push_back(i);
-    } else {
-        for (const auto& r : res) {
-            auto n = numerus(r.c_str(), liber, error);
-            if (!n)
-                return errat(error);
-            numeri.push_back(*n);
-        }
-    }
-    for (int n : numeri) {
-        const auto versus = liber.versus(n - 1);
-        if (cur) {
-            tsv ? scande::explicatsv(std::cout, n, versus) : scande::explicahumane(std::cout, n, versus);
-            continue;
-        }
-        scandetextum(m, versus);
-        if (tsv)
-            scande::scribetsv(std::cout, n, m);
-        else
-            scande::scribehumane(std::cout, n, versus, m);
-    }
-    return std::cout.good() ? 0 : 1;
+    return perperam;
 }

@@ -2,8 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Societas Scandoris
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scande from the outside: its machine format, its errors and a judged attempt.
+#   bash cli_test.sh path/to/scande
+# scansiones.txt beside this script is recorded output of `scande --tsv --all`,
+# a guard against unintended change of the engine (see README.md here for what
+# it is and how to record it again after an intended change).
 set -u
 scande=$1
+here=$(dirname "$0")
 fails=0; passes=0
 ok()   { passes=$((passes + 1)); }
 fail() { echo "FAIL: $*"; fails=$((fails + 1)); }
@@ -15,8 +20,7 @@ expect_eq "tsv of verse 1" "$("$scande" --tsv 1)" \
 expect_eq "a refused verse has an empty fourth field" "$("$scande" --tsv 94)" \
   "94${tab}0${tab}externiqu iterum thalami${tab}"
 
-# the whole book against the reviewed scansions: any change of the engine's output shows here
-here=$(dirname "$0")
+# the whole book against the recorded scansions: any change of the engine's output shows here
 if cmp -s <("$scande" --tsv --all) "$here/scansiones.txt"; then ok; else
   fail "the engine's scansion of the book changed:"; diff <("$scande" --tsv --all) "$here/scansiones.txt" | head -n 8
 fi
@@ -43,7 +47,27 @@ for bad in 0 903 abc -1 1x ""; do
 done
 "$scande" >/dev/null 2>&1; expect_eq "no arguments" "$?" 2
 "$scande" --tsv >/dev/null 2>&1; expect_eq "--tsv alone" "$?" 2
-"$scande" --bogus >/dev/null 2>&1; expect_eq "unknown option" "$?" 2
+err=$("$scande" --bogus 2>&1 >/dev/null); expect_eq "unknown option" "$?" 2
+[[ "$err" == "scande: optio ignota: --bogus (unknown option)"* ]] && ok || fail "unknown option named: $err"
+err=$("$scande" --text 2>&1 >/dev/null); expect_eq "--text alone" "$?" 2
+[[ "$err" == *"--text needs verses"* ]] && ok || fail "--text alone: $err"
+err=$("$scande" --text --all 2>&1 >/dev/null); expect_eq "--text --all" "$?" 2
+[[ "$err" == *"not a book"* ]] && ok || fail "--text --all: $err"
+err=$("$scande" --text x --tsv 2>&1 >/dev/null); expect_eq "two modes" "$?" 2
+[[ "$err" == *"--text and --tsv do not go together"* ]] && ok || fail "two modes: $err"
+expect_eq "after --, an argument is a verse" "$("$scande" --text -- --all | sed -n 2p)" "  --all"
+
+# verse numbers in Roman numerals, as scande writes them, in either case
+expect_eq "scande VII" "$("$scande" VII)" "$("$scande" 7)"
+expect_eq "scande vii" "$("$scande" vii)" "$("$scande" 7)"
+expect_eq "--tsv XXII CMII" "$("$scande" --tsv XXII CMII)" "$("$scande" --tsv 22 902)"
+for bad in IIII VX IC IIV XM; do
+  err=$("$scande" --tsv "$bad" 2>&1 >/dev/null); rc=$?
+  expect_eq "exit code for [$bad]" "$rc" 2
+  [[ "$err" == *"numerus romanus male scriptus: \"$bad\""* ]] && ok || fail "malformed numeral $bad: $err"
+done
+err=$("$scande" CMIII 2>&1 >/dev/null); expect_eq "exit code for CMIII" "$?" 2
+[[ "$err" == *"1 to 902, I to CMII"* ]] && ok || fail "range not named for CMIII: $err"
 
 # --explain --tsv: worked example 1, line for line
 expected=$(printf '%s\n' \
@@ -107,6 +131,7 @@ expect_eq "nothing done is not logged" "$(printf '%s\n' "$out" | grep -c "^log" 
 "$scande" --attempt 1 "Q2 X3" >/dev/null 2>&1; expect_eq "malformed operation" "$?" 2
 "$scande" --attempt 1 "Q-1" >/dev/null 2>&1; expect_eq "negative column" "$?" 2
 "$scande" --attempt 94 "Q1" >/dev/null 2>&1; expect_eq "refused verse" "$?" 1
+expect_eq "--attempt IV" "$("$scande" --attempt IV "Q3 P5")" "$("$scande" --attempt 4 "Q3 P5")"
 
 # a reader's view names the verse in Roman numerals and shows the feet
 out=$("$scande" 901)
@@ -127,7 +152,7 @@ expect_eq "book II: accepted lines agree with --stats" "$(printf '%s\n' "$two" |
   "$("$scande" --liber II --stats --tsv | cut -f3)"
 err=$("$scande" --liber 2 --tsv 806 2>&1 >/dev/null); rc=$?
 expect_eq "past the end of book II" "$rc" 2
-[[ "$err" == *"1 to 805 in book II"* ]] && ok || fail "book II's range not named: $err"
+[[ "$err" == *"1 to 805, I to DCCCV, in book II"* ]] && ok || fail "book II's range not named: $err"
 "$scande" --liber 2 --tsv 805 >/dev/null; expect_eq "book II's last line" "$?" 0
 for bad in 0 13 XIII IIII XX abc ""; do
   "$scande" --liber "$bad" 1 >/dev/null 2>&1; expect_eq "--liber [$bad]" "$?" 2
@@ -159,7 +184,7 @@ expect_eq "text: aëris as aeris" "$(printf '%s\n' "$out" | sed -n 3p | cut -f3-
 expect_eq "text: statistics" "$("$scande" --textus "$dir/locus.txt" --stats --tsv)" "locus.txt${tab}3${tab}2${tab}1${tab}0${tab}0"
 err=$("$scande" --textus "$dir/locus.txt" 4 2>&1 >/dev/null); rc=$?
 expect_eq "text: past its end" "$rc" 2
-[[ "$err" == *"1 to 3 in locus.txt"* ]] && ok || fail "the text's range not named: $err"
+[[ "$err" == *"1 to 3, I to III, in locus.txt"* ]] && ok || fail "the text's range not named: $err"
 out=$("$scande" --textus "$dir/locus.txt" --attempt 1 "Q1")
 expect_eq "text: an attempt on its verse" "$(printf '%s\n' "$out" | sed -n 1p | cut -c1-16)" "notaediscipuli${tab}U"
 : > "$dir/vacuus.txt"
@@ -172,6 +197,79 @@ expect_eq "too long a text" "$rc" 2
 [[ "$err" == *"CMXCIX"*"more than 999 lines"* ]] && ok || fail "too long a text: $err"
 "$scande" --textus "$dir/nullus.txt" 1 >/dev/null 2>&1; expect_eq "no such file" "$?" 2
 "$scande" --textus "$dir/locus.txt" --liber 2 1 >/dev/null 2>&1; expect_eq "a text and a book" "$?" 2
+# typed verses on standard input: UTF-8 with macrons, CRLF, Latin-1
+out=$(printf 'Arma virumque can\xc5\x8d, Tr\xc5\x8djae qu\xc4\xab pr\xc4\xabmus ab \xc5\x8dr\xc4\xabs\r\nQu\xe6rit\r\n' \
+  | "$scande" --text -)
+expect_eq "--text -: the verse as read" "$(printf '%s\n' "$out" | sed -n 2p)" "  Arma virumque cano, Trojae qui primus ab oris"
+expect_eq "--text -: its scansion" "$(printf '%s\n' "$out" | sed -n 5p)" "  |arma vi|rumque ca|no // tro|jae qui| primus ab| oris|"
+expect_eq "--text -: a Latin-1 line, its ligature written out" "$(printf '%s\n' "$out" | sed -n 11p)" "  Quaerit"
+expect_eq "--text -: no CR anywhere" "$(printf '%s' "$out" | tr -cd '\r' | wc -c)" 0
+
+# an overlong line: only its first 255 characters are read, the rest is read past
+long=$(printf 'arma virumque cano %.0s' $(seq 20000))
+out=$( { printf '%s\n' "$long"; printf 'externique iterum thalami.\n'; } | "$scande" --tsv -)
+expect_eq "overlong line: as its first 255 bytes" "$(printf '%s\n' "$out" | sed -n 1p)" \
+  "$(printf '%s\n' "${long:0:255}" | "$scande" --tsv -)"
+expect_eq "overlong line: the next line read whole" "$(printf '%s\n' "$out" | sed -n 2p)" \
+  "2${tab}0${tab}externiqu iterum thalami${tab}"
+macra=$(printf '\xc4\x81%.0s' $(seq 600))   # 600 a with a macron, 1200 bytes
+expect_eq "overlong UTF-8 line: cut between characters, then at 255" \
+  "$(printf '%s\n' "$macra" | "$scande" --text - | sed -n 2p)" "  $(printf 'a%.0s' $(seq 255)) [...]"
+
+# failures to read or write are reported, and the exit status says so
+v1="Sic fatur lacrimans classique immitit habenas,"
+# plenum NAME INPUT ARGS...: scande ARGS, fed INPUT, writing to a full disk
+plenum() {
+  local name=$1 input=$2; shift 2
+  err=$(printf '%s' "$input" | "$scande" "$@" 2>&1 >/dev/full); rc=$?
+  expect_eq "$name > /dev/full: exit status" "$rc" 3
+  expect_eq "$name > /dev/full: message" "$err" "scande: scribere non possum: No space left on device"
+}
+plenum "reader" "" 1
+plenum "reader, all" "" --all
+plenum "typed" "" --text "$v1"
+plenum "typed, stdin" "$v1"$'\n' --text -
+plenum "tsv" "" --tsv 1
+plenum "tsv, all" "" --tsv --all
+plenum "tsv, stdin" "$v1"$'\n' --tsv -
+plenum "stats" "" --stats
+plenum "attempt" "" --attempt 1 Q2
+plenum "attempt on a typed verse" "" --attempt-text "$v1" Q2
+plenum "help" "" -h
+err=$("$scande" --tsv - < / 2>&1 >/dev/null); rc=$?
+expect_eq "stdin a directory: exit status" "$rc" 3
+expect_eq "stdin a directory: message" "$err" "scande: legere non possum: Is a directory"
+
+# driven verse by verse through a pipe, the filter answers each verse before
+# the next is sent (a read that times out is a failure, never a hang)
+coproc FILTRUM { timeout 60 "$scande" --tsv -; }
+printf '%s\n' "$v1" >&"${FILTRUM[1]}"
+responsum=; IFS= read -r -t 10 responsum <&"${FILTRUM[0]}"
+expect_eq "tsv filter answers the first verse" "$responsum" "$("$scande" --tsv 1)"
+printf 'externique iterum thalami.\n' >&"${FILTRUM[1]}"
+responsum=; IFS= read -r -t 10 responsum <&"${FILTRUM[0]}"
+expect_eq "tsv filter answers the second verse" "$responsum" "2${tab}0${tab}externiqu iterum thalami${tab}"
+exec {FILTRUM[1]}>&-; wait "$FILTRUM_PID"
+coproc FILTRUM { timeout 60 "$scande" --text -; }
+for versus in "$v1" "Arma virumque can$(printf '\xc5\x8d'), Trojae qui primus ab oris"; do
+  printf '%s\n' "$versus" >&"${FILTRUM[1]}"
+  responsum=
+  for k in $(seq 9); do IFS= read -r -t 10 linea <&"${FILTRUM[0]}" || break; responsum+="$linea"$'\n'; done
+  [[ "$responsum" == *"Caesura : inventa"* ]] && ok || fail "text filter answers each verse: [$responsum]"
+done
+exec {FILTRUM[1]}>&-; wait "$FILTRUM_PID"
+
+# fed from a file, the filter writes in large blocks, not once per verse
+if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
+  tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+  for i in $(seq 10); do cat "$here/../../../resources/verses.txt"; done > "$tmp/libri"
+  strace -e trace=write -o "$tmp/strace" "$scande" --tsv - < "$tmp/libri" > "$tmp/out"
+  writes=$(grep -c '^write(1,' "$tmp/strace")
+  most=$(( $(wc -c < "$tmp/out") / 65536 + 2 ))
+  [ "$writes" -le "$most" ] && ok || fail "$writes writes for $(wc -l < "$tmp/libri") verses (at most $most expected)"
+else
+  echo "strace not usable here: the count of writes is not checked"
+fi
 
 echo "$passes passed, $fails failed"
 [ "$fails" -eq 0 ]
