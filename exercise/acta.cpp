@@ -65,6 +65,7 @@ void Acta::adde(Genus g, std::string linea)
 
 void Acta::inscribeconatum(const Exercitium& e)
 {
+    versus_.push_back(e.versuspurgatus);
     adde(Genus::notaediscipuli, e.notaediscipuli);
     ordines_.adscribeordinem(e.notaediscipuli);
     adde(Genus::versusdiscipuli, maiuscula("*" + e.versusdiscipuli));

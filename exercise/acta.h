@@ -43,6 +43,9 @@ public:
     void adscribesummam(std::int32_t conatus);
 
     const std::vector<std::string>& versusscansi() const { return lineae_; }
+    // The normalised verse of each attempt logged, in order: the view explains
+    // the four rows of entry k from versus()[k].
+    const std::vector<std::string>& versus() const { return versus_; }
     const std::vector<Genus>& genera() const { return genera_; }
     const Ordines& ordines() const { return ordines_; }
     bool vacua() const { return lineae_.empty(); }
@@ -52,6 +55,7 @@ private:
 
     std::vector<std::string> lineae_;
     std::vector<Genus> genera_;
+    std::vector<std::string> versus_;
     Ordines ordines_;
 };
 

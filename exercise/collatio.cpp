@@ -22,6 +22,20 @@ std::span<const Observatio> Collatio::ad(std::int32_t columna) const
     return {a, b};
 }
 
+std::string sententia(const Observatio& o)
+{
+    const char* quid = o.status == Status::recta ? "Recte" : o.status == Status::falsa ? "Perperam" : "Deest";
+    return o.ratio.empty() ? std::string(quid) : std::string(quid) + " : " + o.ratio;
+}
+
+std::string sententia(std::span<const Observatio> observationes)
+{
+    std::string s;
+    for (const Observatio& o : observationes)
+        s += (s.empty() ? "" : " ; ") + sententia(o);
+    return s;
+}
+
 bool Collatio::nihilerratum() const
 {
     return std::all_of(observationes.begin(), observationes.end(),

@@ -83,6 +83,12 @@ struct Collatio {
     bool nihilerratum() const;
 };
 
+// A finding as the student is told it: "Recte", "Perperam" or "Deest",
+// then the engine's reason ("Perperam : longa positione : sequuntur n et t").
+std::string sententia(const Observatio& o);
+// Every finding at one column, told one after the other (" ; "), or nothing.
+std::string sententia(std::span<const Observatio> observationes);
+
 // Compares the student's lines with the engine's scansion of the normalised
 // verse. On a verse the engine refuses there is nothing to compare.
 void confer(std::string_view versus, std::string_view versusdiscipuli, std::string_view notaediscipuli, Collatio& c);

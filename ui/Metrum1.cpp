@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "cancelli.h"
+#include "collatio.h"
 #include "commentor.h"
 #include "textus.h"
 #include "horologium.h"
@@ -331,6 +332,10 @@ void TScandor::incipeexercitium()
     const int n = static_cast<int>(status_.versusdiscipuli.size());
     p_.hexamdiscipuli->ponecolumnas(n);
     p_.scansiodiscipuli->ponecolumnas(n);
+    for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli, p_.scansiomagistri, p_.hexammagistri}) {
+        c->poneiudicia({});
+        c->ponerationes({});
+    }
     for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli}) {
         c->setEnabled(true);
         c->show();
@@ -485,6 +490,7 @@ void TScandor::iudicatum(const exercitatio::Consilium& c)
         p_.commentor->start();
     }
     scribenumeros();
+    explicaiudicium();
     if (c.revela)
         revelamagistrum();
     if (c.inscribe)
@@ -500,6 +506,64 @@ void TScandor::scribenumeros()
     p_.Status[1]->setText(latine(exercitatio::textusprosodiae(status_)));
     p_.Status[2]->setText(latine(exercitatio::textuspedum(status_)));
     p_.Status[3]->setText(latine(exercitatio::textuscaesurae(status_)));
+}
+
+void TScandor::explicaiudicium()
+{
+    const exercitatio::Collatio c = exercitatio::confer(status_);
+    const auto n = static_cast<std::int32_t>(status_.versusdiscipuli.size());
+    // A missing mark is framed only among marks of its kind that the student
+    // made: whoever placed no bar at all is told so by the verdict, not by a
+    // frame at every foot. Its reason shows on demand all the same.
+    using exercitatio::Signum;
+    std::array<bool, 4> notavit{!status_.prosodianulla, !status_.scansionulla, false, !status_.caesuranulla};
+    for (const auto& o : c.observationes)
+        if (o.signum == Signum::elisio && o.status != exercitatio::Status::omissa)
+            notavit[static_cast<std::size_t>(Signum::elisio)] = true;
+    std::vector<QString> notae(static_cast<std::size_t>(n)), versus(static_cast<std::size_t>(n));
+    std::vector<Cancelli::Iudicium> inotae(static_cast<std::size_t>(n)), iversus(static_cast<std::size_t>(n));
+    for (std::int32_t k = 0; k < n; ++k) {
+        const auto k_ = static_cast<std::size_t>(k);
+        // quantities and bars belong to the marks, elisions and the caesura to the verse
+        std::vector<exercitatio::Observatio> superiores, inferiores;
+        for (const auto& o : c.ad(k))
+            (o.signum == Signum::quantitas || o.signum == Signum::linea ? superiores
+                                                                                                : inferiores)
+                .push_back(o);
+        const auto iudica = [&](const std::vector<exercitatio::Observatio>& obs) {
+            auto i = Cancelli::Iudicium::nullum;
+            for (const auto& o : obs)
+                if (o.status == exercitatio::Status::falsa)
+                    i = Cancelli::Iudicium::falsum;
+                else if (o.status == exercitatio::Status::omissa && i == Cancelli::Iudicium::nullum
+                    && notavit[static_cast<std::size_t>(o.signum)])
+                    i = Cancelli::Iudicium::omissum;
+            return i;
+        };
+        inotae[k_] = iudica(superiores);
+        iversus[k_] = iudica(inferiores);
+        notae[k_] = latine(exercitatio::sententia(superiores));
+        versus[k_] = latine(exercitatio::sententia(inferiores));
+        // a bar stands in both rows: its reason shows in both
+        if (status_.versusdiscipuli[k_] == '|')
+            versus[k_] = notae[k_];
+    }
+    p_.scansiodiscipuli->poneiudicia(std::move(inotae));
+    p_.hexamdiscipuli->poneiudicia(std::move(iversus));
+    p_.scansiodiscipuli->ponerationes(std::move(notae));
+    p_.hexamdiscipuli->ponerationes(std::move(versus));
+    // the student's rows are drawn once more, with their wrong marks
+    status_.pingenotasdiscipuli = true;
+    p_.scansiodiscipuli->pinge(status_.notaediscipuli, status_.pingenotasdiscipuli);
+    status_.pingeversumdiscipuli = true;
+    p_.hexamdiscipuli->pinge(status_.versusdiscipuli, status_.pingeversumdiscipuli);
+
+    // the engine's rows: everything each column holds, the same in both
+    std::vector<QString> magistri(c.magister.columnae.size());
+    for (std::size_t k = 0; k < magistri.size(); ++k)
+        magistri[k] = latine(scansio::ratio(c.magister, static_cast<std::int32_t>(k)));
+    p_.scansiomagistri->ponerationes(magistri);
+    p_.hexammagistri->ponerationes(std::move(magistri));
 }
 
 void TScandor::revelamagistrum()

@@ -105,6 +105,9 @@ private:
     void creamenum();
     void iudicatum(const exercitatio::Consilium& c);
     void revelamagistrum();
+    // "Cur ?": after judging, the reason of every mark on all four rows, and
+    // the student's marks that differ from the engine's drawn as wrong.
+    void explicaiudicium();
     void scribenumeros();
     void remissio(Cancelli* cancelli, Qt::MouseButton button, QPoint locus, bool superior);
     void clavis(int key, const QString& textus, bool superior);

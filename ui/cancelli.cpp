@@ -5,7 +5,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,9 @@ namespace {
 constexpr QColor flavus(255, 255, 0);
 constexpr QColor caeruleus(0, 0, 255);
 constexpr QColor ruber(255, 0, 0);
+// A mark judged wrong: purple, far from both the student's blue and the
+// engine's red, and framed, so that the shape tells it where the hue cannot.
+constexpr QColor purpura(150, 0, 150);
 
 // Letters as classical capitals: both i and j are I, both u and v are V.
 QChar maiuscula(char c) { return QChar::fromLatin1(exercitatio::litteraclassica(c)); }
@@ -108,7 +113,22 @@ void Cancelli::pingeordinem()
     p.setPen(genus_ == Genus::notaediscipuli ? caeruleus : genus_ == Genus::notaemagistri ? ruber : atramentum);
 
     const int w = latitudocolumnae_;
+    // the judged columns first: their frames lie under the glyphs
+    for (int k = 0; k < static_cast<int>(iudicia_.size()) && k < static_cast<int>(linea_.size()); ++k) {
+        if (iudicia_[static_cast<std::size_t>(k)] == Iudicium::nullum)
+            continue;
+        const bool falsum = iudicia_[static_cast<std::size_t>(k)] == Iudicium::falsum;
+        p.save();
+        p.setPen(QPen(purpura, falsum ? 2 : 1.5, falsum ? Qt::SolidLine : Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(k * w + 1, 1, w - 2, altitudoordinis_ - 2));
+        p.restore();
+    }
+    const QPen calamus = p.pen();
     auto scribe = [&](int k, int supra, QChar c) {
+        const bool falsum = k < static_cast<int>(iudicia_.size())
+            && iudicia_[static_cast<std::size_t>(k)] == Iudicium::falsum;
+        p.setPen(falsum ? QPen(purpura) : calamus);
         const double ante = std::max(0.0, -metrica.boundingRect(c).left());
         p.drawText(QRectF(k * w + std::ceil(ante), supra, std::max(w, 1) + 40, height()), Qt::AlignLeft | Qt::AlignTop,
             QString(c));
@@ -145,6 +165,40 @@ void Cancelli::pinge(const std::string& linea, bool& pingenda)
         pingenda = false;
     }
     repaint();
+}
+
+void Cancelli::poneiudicia(std::vector<Iudicium> iudicia) { iudicia_ = std::move(iudicia); }
+
+void Cancelli::ponerationes(std::vector<QString> rationes) { rationes_ = std::move(rationes); }
+
+Cancelli::Iudicium Cancelli::iudicium(int columna) const
+{
+    return columna >= 0 && columna < static_cast<int>(iudicia_.size()) ? iudicia_[static_cast<std::size_t>(columna)]
+                                                                        : Iudicium::nullum;
+}
+
+QString Cancelli::ratio(int columna) const
+{
+    return columna >= 0 && columna < static_cast<int>(rationes_.size()) ? rationes_[static_cast<std::size_t>(columna)]
+                                                                         : QString();
+}
+
+// The reason of the column under the pointer, where there is one.
+bool Cancelli::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* e = static_cast<QHelpEvent*>(event);
+    const int w = latitudocolumnae_;
+    const int k = w > 0 && e->pos().x() >= 0 && e->pos().x() / w < columnae_ ? e->pos().x() / w : -1;
+    const QString r = ratio(k);
+    if (r.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(e->globalPos(), r, this, QRect(k * w, 0, w, height()));
+    }
+    return true;
 }
 
 void Cancelli::ponecursorem(int p)

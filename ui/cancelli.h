@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class Cancelli : public QWidget {
     Q_OBJECT
@@ -44,6 +46,19 @@ public:
     void ponecursorem(int p);
     int cursor() const { return cursor_; }
 
+    // After judging, what each column is told: a mark that differs from the
+    // engine's (drawn in purple inside a frame), a mark the engine has and the
+    // student left out (a dashed frame around the empty place), or nothing.
+    enum class Iudicium : std::uint8_t { nullum, falsum, omissum };
+    // Takes effect at the next drawing of the row (its paint flag); empty
+    // vectors, or shorter ones, leave the columns past them unjudged.
+    void poneiudicia(std::vector<Iudicium> iudicia);
+    // The reason shown when the pointer rests on a column (0-based), empty
+    // for none; at once, without a drawing.
+    void ponerationes(std::vector<QString> rationes);
+    Iudicium iudicium(int columna) const;
+    QString ratio(int columna) const;
+
 signals:
     // A mouse button released over the grid, at a pixel of it.
     void remissio(Qt::MouseButton button, QPoint locus);
@@ -51,6 +66,7 @@ signals:
     void clavis(int key, const QString& textus);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,5 +85,7 @@ private:
     int latitudocolumnae_ = 64;
     int picturae_ = 0;
     int cursor_ = 0;
+    std::vector<Iudicium> iudicia_;
+    std::vector<QString> rationes_;
     QImage ordo_;
 };

@@ -8,6 +8,8 @@
 #include <QStyledItemDelegate>
 
 #include "acta.h"
+#include "collatio.h"
+#include "explicatio.h"
 #include "typi.h"
 
 namespace {
@@ -70,7 +72,44 @@ QVariant OrdinesActorum::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::BackgroundRole && index.column() == 0)
         return QPalette().button(); // the fixed column of "*" and "#"
+    if (role == Qt::ToolTipRole)
+        return ratio(index.row(), index.column());
     return {};
+}
+
+// Why a cell of the log says what it says: the four rows of an attempt are
+// explained from the attempt's verse, the student's marks against the engine's.
+QString OrdinesActorum::ratio(int ordo, int columna) const
+{
+    const auto k = static_cast<std::size_t>(ordo / 4);
+    if (columna < 1 || k >= acta_.versus().size())
+        return {};
+    const auto& cellae = acta_.ordines().cellae;
+    const std::string& versus = acta_.versus()[k];
+    const int genus = ordo % 4;
+    std::int32_t c = columna - 1; // every row keeps column 0 for "*", "#" or a blank
+    std::string r;
+    if (genus < 2) {
+        const std::string_view notae = std::string_view(cellae[4 * k]).substr(1);
+        const std::string_view linea = std::string_view(cellae[4 * k + 1]).substr(1);
+        exercitatio::Collatio collatio;
+        exercitatio::confer(versus, linea, notae, collatio);
+        std::vector<exercitatio::Observatio> hic;
+        for (const auto& o : collatio.ad(c)) {
+            const bool superior = o.signum == exercitatio::Signum::quantitas || o.signum == exercitatio::Signum::linea;
+            if (superior == (genus == 0) || (static_cast<std::size_t>(c) < linea.size() && linea[static_cast<std::size_t>(c)] == '|'))
+                hic.push_back(o);
+        }
+        r = exercitatio::sententia(hic);
+    } else {
+        // the engine's mark row writes its free last syllable "?" as "U/-"
+        const std::string& notae = cellae[4 * k + 2];
+        const auto q = notae.find("U/-");
+        if (genus == 2 && q != std::string::npos && static_cast<std::size_t>(columna) > q)
+            c = static_cast<std::size_t>(columna) <= q + 2 ? static_cast<std::int32_t>(q) - 1 : c - 2;
+        r = scansio::ratio(scansio::explica(versus), c);
+    }
+    return QString::fromLatin1(r.data(), static_cast<qsizetype>(r.size()));
 }
 
 int OrdinesActorum::latitudocolumnae() const { return acta_.ordines().latitudocolumnae; }

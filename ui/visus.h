@@ -27,6 +27,8 @@ public:
     void renova();
     // Pixels per column: the view's width shared out among the columns.
     int latitudocolumnae() const;
+    // Why the cell says what it says ("Cur ?"), in Latin; empty for nothing.
+    QString ratio(int ordo, int columna) const;
 
 private:
     const exercitatio::Acta& acta_;

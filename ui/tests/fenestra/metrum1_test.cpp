@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <random>
 
@@ -160,6 +161,17 @@ private slots:
         QCOMPARE(cella(1, 1), QStringLiteral("s"));
         QCOMPARE(cella(3, 0), QStringLiteral("#"));
         QCOMPARE(cella(2, 1), QStringLiteral("|"));
+        // "Cur ?" in the log: the pointer on a cell tells why, on all four rows
+        const auto cur = [&](int r, int c) { return o.index(r, c).data(Qt::ToolTipRole).toString(); };
+        QCOMPARE(cur(3, 3), QStringLiteral("longa positione : sequuntur c et f trans finem verbi")); // the i of sic
+        QCOMPARE(cur(2, 3), cur(3, 3));
+        QCOMPARE(cur(0, 2), QStringLiteral("Recte : ") + cur(3, 3));
+        const int caesura = static_cast<int>(w.status().versusdiscipuli.find("//")) + 1;
+        QVERIFY2(cur(1, caesura).startsWith(QStringLiteral("Recte : caesura penthemimeres")), qPrintable(cur(1, caesura)));
+        // the engine's free last syllable, written U/- over three cells
+        const int u = static_cast<int>(w.acta().versusscansi()[2].find("U/-")) + 1;
+        for (int c = u; c < u + 3; ++c)
+            QCOMPARE(cur(2, c), QStringLiteral("syllaba anceps"));
         // the next exercise covers it again
         w.sortireversum(7);
         QVERIFY(p.OmnesScansi->isHidden());
@@ -276,6 +288,70 @@ private slots:
         QCOMPARE(V().right(1), QStringLiteral("s"));
         QCOMPARE(N().size(), V().size());
         QCOMPARE(notae->cursor(), versus->cursor());
+    }
+
+    // "Cur ?": one wrong quantity in an otherwise right copy of verse I. Only
+    // its column is drawn anew on the student's rows, framed in purple; the
+    // pointer resting on it, or on an engine's column, tells why.
+    void theWrongMarkAndItsReason()
+    {
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        elige(w, 1);
+        scandeprimum(w);
+        preme(p.scansiodiscipuli, 13); // the a of lacri: short (U) becomes long (_), a wrong quantity
+        const QImage notaeante = p.scansiodiscipuli->grab().toImage();
+        const QImage versusante = p.hexamdiscipuli->grab().toImage();
+        p.Laboravi->click();
+        QVERIFY(w.status().prosodiamala && w.status().scansiobona && w.status().caesurabona);
+        QVERIFY(p.scansiomagistri->isVisible());
+
+        // the marks row: column 13 (0-based 12) and no other
+        const QImage notae = p.scansiodiscipuli->grab().toImage();
+        const qreal dpr = notae.devicePixelRatio();
+        const int lata = p.scansiodiscipuli->latitudocolumnae();
+        QList<int> mutatae;
+        for (int k = 0; k < p.scansiodiscipuli->columnae(); ++k) {
+            bool mutata = false;
+            for (int y = 0; y < notae.height() && !mutata; ++y)
+                for (int x = int(k * lata * dpr); x < int((k + 1) * lata * dpr) && !mutata; ++x)
+                    mutata = notae.pixel(x, y) != notaeante.pixel(x, y);
+            if (mutata)
+                mutatae << k;
+        }
+        QCOMPARE(mutatae, QList<int>{12});
+        QCOMPARE(p.scansiodiscipuli->iudicium(12), Cancelli::Iudicium::falsum);
+        QVERIFY(numera(notae, 0xff960096) > 20); // purple: the frame and the mark
+        QCOMPARE(p.hexamdiscipuli->grab().toImage(), versusante);
+
+        // why, where the pointer rests
+        const auto cur = [](Cancelli* c, int k) {
+            const int medium = k * c->latitudocolumnae() + c->latitudocolumnae() / 2;
+            QHelpEvent e(QEvent::ToolTip, QPoint(medium, 8), c->mapToGlobal(QPoint(medium, 8)));
+            QApplication::sendEvent(c, &e);
+            const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
+            QToolTip::hideText();
+            return t;
+        };
+        QVERIFY2(cur(p.scansiodiscipuli, 12).startsWith(QStringLiteral("Perperam : ex metro")),
+            qPrintable(cur(p.scansiodiscipuli, 12)));
+        QVERIFY2(cur(p.scansiodiscipuli, 1).startsWith(QStringLiteral("Recte : longa positione")),
+            qPrintable(cur(p.scansiodiscipuli, 1)));
+        // the engine's rows: the i of sic (column 2 of "|sic fa|..."), and the caesura
+        QCOMPARE(cur(p.scansiomagistri, 2), QStringLiteral("longa positione : sequuntur c et f trans finem verbi"));
+        QCOMPARE(cur(p.hexammagistri, 2), cur(p.scansiomagistri, 2));
+        const int caesura = static_cast<int>(w.status().versusmagistri.find("//"));
+        QVERIFY2(cur(p.hexammagistri, caesura).contains(QStringLiteral("caesura penthemimeres")),
+            qPrintable(cur(p.hexammagistri, caesura)));
+        QCOMPARE(cur(p.scansiomagistri, 7), QStringLiteral("finis pedis I : spondeus"));
+
+        // the next exercise starts clean
+        p.Pergisne->click();
+        elige(w, 1);
+        QCOMPARE(p.scansiodiscipuli->iudicium(12), Cancelli::Iudicium::nullum);
+        QVERIFY(p.scansiodiscipuli->ratio(1).isEmpty() && p.scansiomagistri->ratio(2).isEmpty());
     }
 
     void aWrongAttemptRevealsTheEnginesRows()
