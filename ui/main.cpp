@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "applicatio.h"
+#include "officina.h"
 
 int main(int argc, char** argv)
 {
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("la.scandor.Scandor"));
     Applicatio applicatio;
     applicatio.scandor.show();
-    return QApplication::exec();
+    // A printout may still be waiting on a silent printing service.
+    return impressio::dimitte(QApplication::exec());
 }
