@@ -6,12 +6,10 @@
 #include "auxilium_textus.h"
 #include "dominus.h"
 #include "impressio.h"
+#include "officina.h"
 
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
-
-#include <memory>
 
 namespace {
 
@@ -73,21 +71,26 @@ void TAuxilia::ClaudereClick()
 
 void TAuxilia::ImprimereClick()
 {
-    std::unique_ptr<QPrinter> typographus = impressio::typographus(QString::fromLatin1(titulusoperis));
-    // Without a printer a bare one is handed over, and the printing says so in Latin.
-    if (!typographus)
-        typographus = std::make_unique<QPrinter>();
-    QString error;
-    if (!imprime(*typographus, &error))
-        impressio::nuntiaerrorem(this, QStringLiteral("Imprimere"), error);
+    const QString titulus = QString::fromLatin1(titulusoperis);
+    // The printing thread gets the text and the face as copies of its own.
+    impressio::mitte(this, {titulus, QStringLiteral("hunc textum"), QStringLiteral("Imprimere"),
+                            [textus = textusauxilii(), litterae = litteraechartae(), titulus](
+                                QPrinter& typographus, QString* error) {
+                                return impressio::imprimetextum(typographus, textus, litterae, titulus, error);
+                            }});
 }
 
 bool TAuxilia::imprime(QPrinter& typographus, QString* error) const
 {
-    // The box's face at the size it has on the screen it was drawn for: 16
-    // pixels at 96 to the inch are 12 points, which a printer understands.
-    QFont litterae = usus->font();
-    litterae.setPointSizeF(litterae.pixelSize() * 72.0 / 96.0);
-    return impressio::imprimetextum(typographus, textusauxilii(), litterae, QString::fromLatin1(titulusoperis), error);
+    return impressio::imprimetextum(typographus, textusauxilii(), litteraechartae(), QString::fromLatin1(titulusoperis),
+                                    error);
 }
 
+// The box's face at the size it has on the screen it was drawn for: 16 pixels
+// at 96 to the inch are 12 points, which a printer understands.
+QFont TAuxilia::litteraechartae() const
+{
+    QFont litterae = usus->font();
+    litterae.setPointSizeF(litterae.pixelSize() * 72.0 / 96.0);
+    return litterae;
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class Dominus;
+class QFont;
 class QPrinter;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,10 +40,14 @@ public:
 
 public slots:
     void ClaudereClick();
+    // Sends the help text to the default printer and returns at once; a Latin
+    // message says what went wrong, if anything (officina.h).
     void ImprimereClick();
 
-
 private:
+    // The face of the text box, sized for paper.
+    QFont litteraechartae() const;
+
     Dominus& dominus;
     // The attempt whose countdown the opening paused: only that one may run on.
     std::int32_t conatusintermissus = 0;

@@ -48,16 +48,6 @@ bool erra(QString* error, const QString& nuntius)
     return false;
 }
 
-QString nullustypographus(const QString& quid)
-{
-    return QStringLiteral("Nullum typographum invenio : %1 imprimere non possum.").arg(quid);
-}
-
-QString opusrecusatum(const QString& quid)
-{
-    return QStringLiteral("Typographus opus recusavit : %1 imprimere non possum.").arg(quid);
-}
-
 // Closes the job; a painter that cannot finish or a printer left in error
 // means the pages never left.
 bool finis(QPainter& painter, const QPrinter& printer)
@@ -78,6 +68,16 @@ double nonlinearis(double c)
 }
 
 } // namespace
+
+QString nullustypographus(const QString& quid)
+{
+    return QStringLiteral("Nullum typographum invenio : %1 imprimere non possum.").arg(quid);
+}
+
+QString opusrecusatum(const QString& quid)
+{
+    return QStringLiteral("Typographus opus recusavit : %1 imprimere non possum.").arg(quid);
+}
 
 QColor colorchartae(const QColor& color)
 {
@@ -207,9 +207,12 @@ bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font, 
 
 void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error)
 {
-    QMessageBox nuntius(QMessageBox::Warning, titulus, error, QMessageBox::NoButton, parent);
-    nuntius.addButton(QStringLiteral("Intellego"), QMessageBox::AcceptRole);
-    nuntius.exec();
+    auto* nuntius = new QMessageBox(QMessageBox::Warning, titulus, error, QMessageBox::NoButton, parent);
+    nuntius->addButton(QStringLiteral("Intellego"), QMessageBox::AcceptRole);
+    nuntius->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(nuntius, &QDialog::finished, nuntius, &QObject::deleteLater);
+    nuntius->setWindowModality(Qt::ApplicationModal);
+    nuntius->show();
 }
 
 std::unique_ptr<QPrinter> typographus(const QString& titulus)

@@ -50,12 +50,20 @@ bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font,
                    const QString& titulus, QString* error);
 
 // The current default printer in high resolution, its job named titulus;
-// nothing when there is no printer.
+// nothing when there is no printer. It asks the printing service, which may
+// keep it waiting for minutes: the window calls it through mitte (officina.h).
 std::unique_ptr<QPrinter> typographus(const QString& titulus);
 
 // Tells the student, in a message box over `parent` whose one button is Latin,
-// why something could not be printed.
+// why something could not be printed. The box is shown and the call returns:
+// no event loop of its own, so the window's timers and a printing job's
+// answer go on as before; the box is gone once answered.
 void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error);
+
+// Why `quid` ("vestigia", "hunc textum") could not be printed: there is no
+// printer, or the printer refused the job.
+QString nullustypographus(const QString& quid);
+QString opusrecusatum(const QString& quid);
 
 // The colour a line takes on white paper: the screen's pale colours (yellow,
 // light green, cyan) are darkened until they read, keeping their hue; an

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "applicatio.h"
+#include "officina.h"
 #include "platea.h"
 
 int main(int argc, char** argv)
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("la.scandor.Scandor"));
     Applicatio applicatio;
     applicatio.scandor.show();
-    return QApplication::exec();
+    // A printout may still be waiting on a silent printing service.
+    return impressio::dimitte(QApplication::exec());
 }

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vestigia.h"
 
-#include <QPrinter>
-
 #include "acta.h"
 #include "impressio.h"
+#include "officina.h"
 
 namespace {
 
@@ -26,15 +25,13 @@ void imprimevestigia(exercitatio::Acta& acta, std::int32_t conatus, QWidget* par
     if (acta.vacua())
         return;
     acta.adscribesummam(conatus);
+    // The printing thread gets the lines as they stand now, in copies of its own.
     QList<impressio::Linea> lineae;
     for (const auto& l : exercitatio::lineaeimprimendae(acta))
         lineae.push_back({QByteArray(l.textus.data(), static_cast<qsizetype>(l.textus.size())), colorlineae(l.color)});
     const QString titulus = QStringLiteral("Vestigia");
-    auto typographus = impressio::typographus(titulus);
-    // Without a printer a bare one is handed over, and the printing says so in Latin.
-    if (!typographus)
-        typographus = std::make_unique<QPrinter>();
-    QString error;
-    if (!impressio::imprimevestigia(*typographus, lineae, &error))
-        impressio::nuntiaerrorem(parent, titulus, error);
+    impressio::mitte(parent, {titulus, QStringLiteral("vestigia"), titulus,
+                              [lineae = std::move(lineae)](QPrinter& typographus, QString* error) {
+                                  return impressio::imprimevestigia(typographus, lineae, error);
+                              }});
 }

@@ -13,6 +13,8 @@ class Acta;
 }
 
 // Appends the spacer and the summary to the log (they stay there for good),
-// then prints every line of it; when the log cannot be printed a Latin message
-// over `parent` says why, and the log keeps every line.
+// then sends every line of it to the printer and returns at once; when the log
+// cannot be printed (no printer, a refused job, a printer that does not
+// answer, an earlier printout still waiting for it) a Latin message over
+// `parent` says why, and the log keeps every line.
 void imprimevestigia(exercitatio::Acta& acta, std::int32_t conatus, QWidget* parent);

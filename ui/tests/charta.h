@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the printer tests share: whether the private CUPS of cups-fixture.sh
-// runs, the PDF that its CUPS-PDF queue wrote for a job (kept with the build),
-// and the first page of a PDF as a picture, with its dark pixels counted.
+// runs, that CUPS frozen for a while, the jobs it was given, the PDF that its
+// CUPS-PDF queue wrote for a job (kept with the build), and the first page of
+// a PDF as a picture, with its dark pixels counted.
 #pragma once
 
 #include <QDateTime>
@@ -64,6 +65,51 @@ inline Exitus exsequere(const QString& programma, const QStringList& argumenta)
     }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
         p.readAllStandardError()};
+}
+
+// The private cupsd frozen by SIGSTOP for as long as this lives: it still
+// takes connections but answers nothing, as a hung printing service does.
+// It is let go again however the test ends.
+class Silentium {
+public:
+    Silentium() : factum_(imperium(QStringLiteral("pause"))) {}
+    ~Silentium() { solve(); }
+    Silentium(const Silentium&) = delete;
+    Silentium& operator=(const Silentium&) = delete;
+
+    bool factum() const { return factum_; }
+    // Lets cupsd go on with what it was asked meanwhile.
+    bool solve()
+    {
+        if (!factum_)
+            return true;
+        factum_ = false;
+        return imperium(QStringLiteral("resume"));
+    }
+
+private:
+    static bool imperium(const QString& quid)
+    {
+        const Exitus e = exsequere(qEnvironmentVariable("CUPS_FIXTURE_SCRIPT"), {quid, qEnvironmentVariable("CUPS_FIXTURE")});
+        if (e.codex != 0)
+            qWarning("cups-fixture.sh %s: %s", qPrintable(quid), e.error.constData());
+        return e.codex == 0;
+    }
+
+    bool factum_;
+};
+
+// How many jobs the private CUPS has been given since it started, done or
+// not; -1 when lpstat cannot say.
+inline int opera()
+{
+    const Exitus e = exsequere(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")});
+    if (e.codex != 0)
+        return -1;
+    int n = 0;
+    for (const QByteArray& l : e.textus.split('\n'))
+        n += l.trimmed().isEmpty() ? 0 : 1;
+    return n;
 }
 
 // One field of pdfinfo's report ("Title", "Pages"), or nothing.

@@ -223,6 +223,8 @@ void ProbatioAuxilia::sineTypographo()
             w->close();
     });
     QTest::mouseClick(a.Imprimere, Qt::LeftButton);
+    // the printing runs on its own thread: the message follows the click
+    QTRY_VERIFY_WITH_TIMEOUT(!nuntius.isEmpty(), 30000);
     custos.stop();
 
     QCOMPARE(titulus, QStringLiteral("Imprimere"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -21,6 +22,8 @@
 #include "purgaversum.h"
 #include "cancelli.h"
 #include "charta.h"
+#include "nuntii.h"
+#include "officina.h"
 #include "sonus.h"
 
 class ApplicatioTest : public QObject {
@@ -123,15 +126,10 @@ private slots:
 
         p.Laboravi->click();
         p.Pergisne->click();
-        QString nuntius;
-        QTimer::singleShot(0, [&] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                nuntius = m->text();
-                m->accept();
-            }
-        });
+        Nuntii nuntii;
         QVERIFY(!a.scandor.aperitextum(dir.filePath(QStringLiteral("nusquam.txt"))));
-        QVERIFY(!nuntius.isEmpty());
+        QTRY_COMPARE(nuntii.size(), 1);
+        QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")});
         QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
         QCOMPARE(a.scandor.liber().numerus(), 2);
     }
@@ -211,10 +209,7 @@ private slots:
         Applicatio a;
         monstra(a);
         a.scandor.partes().Auxilium->click();
-        QTimer::singleShot(0, [] {
-            if (QWidget* m = QApplication::activeModalWidget())
-                m->close(); // a message here would be a failure, seen below
-        });
+        Nuntii nuntii;
         a.auxilia().Imprimere->click();
         QVERIFY(a.auxilia().isVisible()); // the help window stays open
         const QString pdf = charta::exspecta(QStringLiteral("auxilium"), ante, QStringLiteral("auxilium-cups"));
@@ -223,6 +218,82 @@ private slots:
         QVERIFY2(titulus.contains(QStringLiteral("Tibi auxilium venio !")), qPrintable(titulus));
         QVERIFY2(charta::atramentum(charta::pinge(pdf, 50, QStringLiteral("auxilium-cups"))) > 500,
             "the printed page is blank");
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 30000);
+        QVERIFY2(nuntii.isEmpty(), qPrintable(nuntii.omnes()));
+    }
+
+    // Run by ctest beside the private CUPS, frozen for the test. The help was
+    // opened before the verse was drawn, so the countdown runs beside it; its
+    // "Imprimere" comes straight back, the countdown goes on ticking while the
+    // printer keeps silent, and a few seconds later the student reads that it
+    // does not answer. Once it wakes, the help prints.
+    void helpPrintedWhileThePrinterIsSilent()
+    {
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
+        const QDateTime ante = QDateTime::currentDateTime().addSecs(-1);
+        Applicatio a;
+        monstra(a);
+        a.scandor.partes().Auxilium->click();
+        a.scandor.sortireversum(3);
+        QVERIFY(a.auxilia().isVisible() && a.scandor.clepsydraactiva());
+        Nuntii nuntii;
+
+        charta::Silentium silentium;
+        QVERIFY2(silentium.factum(), "the private cupsd could not be frozen");
+        const std::int32_t tempus = a.scandor.status().tempuselapsum;
+        QElapsedTimer t;
+        t.start();
+        a.auxilia().Imprimere->click();
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QStringLiteral("the click took %1 ms").arg(t.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(!nuntii.isEmpty(), 30000);
+        qInfo("the message came %lld ms after the click", static_cast<long long>(t.elapsed()));
+        QCOMPARE(nuntii.lecti()[0].textus, QStringLiteral("Typographus non respondet : hunc textum imprimere non possum."));
+        QCOMPARE(nuntii.lecti()[0].titulus, QStringLiteral("Imprimere"));
+        QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")});
+        // some five seconds of waiting: the clock has counted them
+        const std::int32_t elapsum = a.scandor.status().tempuselapsum - tempus;
+        qInfo("the countdown moved %d s meanwhile", int(elapsum));
+        QVERIFY2(elapsum >= 2, qPrintable(QStringLiteral("the countdown moved %1 s").arg(elapsum)));
+        QVERIFY(a.scandor.clepsydraactiva() && a.scandor.notans());
+        QVERIFY(a.auxilia().isVisible());
+
+        QVERIFY(silentium.solve());
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 60000);
+        a.auxilia().Imprimere->click();
+        const QString pdf = charta::exspecta(QStringLiteral("auxilium"), ante, QStringLiteral("auxilium-silentium"));
+        QVERIFY2(!pdf.isEmpty(), "no printout landed once the printer woke");
+        QVERIFY2(charta::indicium(pdf, QStringLiteral("Title")).contains(QStringLiteral("Tibi auxilium venio !")),
+            qPrintable(charta::indicium(pdf, QStringLiteral("Title"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 30000);
+        QCOMPARE(nuntii.size(), 1);
+    }
+
+    // Run by ctest beside the private CUPS, frozen for the test: the trainer
+    // (exitus_probatio, which ends as the real one does) is closed while its
+    // printout hangs on the service, and must end at once, not when the
+    // service would have given up, minutes later.
+    void exitWhileThePrinterIsSilent()
+    {
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
+        charta::Silentium silentium;
+        QVERIFY2(silentium.factum(), "the private cupsd could not be frozen");
+        QProcess programma;
+        programma.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer t;
+        t.start();
+        programma.start(QStringLiteral(EXITUS_PROBATIO), {});
+        if (!programma.waitForFinished(40000)) {
+            programma.kill();
+            programma.waitForFinished();
+            QFAIL(qPrintable(QStringLiteral("the trainer still ran %1 s after it was closed").arg(t.elapsed() / 1000)));
+        }
+        const QByteArray dictum = programma.readAllStandardOutput();
+        QVERIFY2(dictum.contains("opus pendet"), dictum.constData()); // it really was waiting on the printer
+        QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programma.exitCode(), 0);
+        qInfo("the trainer ended %lld ms after it started", static_cast<long long>(t.elapsed()));
     }
 
     // "Exitus" and "Exire" end the program from any state, also with a

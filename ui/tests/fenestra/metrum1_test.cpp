@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -15,11 +16,14 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <memory>
 #include <random>
 
 #include "Metrum1.h"
 #include "cancelli.h"
 #include "charta.h"
+#include "nuntii.h"
+#include "officina.h"
 #include "corpus.h"
 #include "sonus.h"
 #include "visus.h"
@@ -490,19 +494,12 @@ private slots:
         preme(p.scansiodiscipuli, 2);
         p.Laboravi->click();
         p.Pergisne->click();
-        QString nuntius;
-        QStringList globuli;
-        QTimer::singleShot(0, [&] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                nuntius = m->text();
-                for (const QAbstractButton* b : m->buttons())
-                    globuli << b->text();
-                m->accept();
-            }
-        });
+        Nuntii nuntii;
         p.Imprimere->click();
-        QVERIFY2(nuntius.contains(QStringLiteral("imprimere non possum")), qPrintable(nuntius));
-        QCOMPARE(globuli, QStringList{QStringLiteral("Intellego")}); // no English button
+        QTRY_COMPARE_WITH_TIMEOUT(nuntii.size(), 1, 30000);
+        QCOMPARE(nuntii.lecti()[0].textus, QStringLiteral("Nullum typographum invenio : vestigia imprimere non possum."));
+        QCOMPARE(nuntii.lecti()[0].titulus, QStringLiteral("Vestigia"));
+        QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")}); // no English button
         // the spacer and the summary stay in the log, which keeps every line
         QCOMPARE(w.acta().versusscansi().size(), std::size_t{6});
         QCOMPARE(w.acta().versusscansi()[5], std::string("Scandere conatus es I  versum."));
@@ -514,11 +511,9 @@ private slots:
         preme(p.scansiodiscipuli, 6);
         p.Laboravi->click();
         p.Pergisne->click();
-        QTimer::singleShot(0, [] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                m->accept();
-        });
         p.Imprimere->click();
+        QTRY_COMPARE_WITH_TIMEOUT(nuntii.size(), 2, 30000);
+        QCOMPARE(nuntii.lecti()[1].textus, nuntii.lecti()[0].textus);
         const auto& l = w.acta().versusscansi();
         QCOMPARE(l.size(), std::size_t{12});
         QCOMPARE(l[4], std::string(53, ' '));
@@ -540,15 +535,113 @@ private slots:
         preme(w.partes().scansiodiscipuli, 2);
         w.partes().Laboravi->click();
         w.partes().Pergisne->click();
-        QTimer::singleShot(0, [] {
-            if (QWidget* m = QApplication::activeModalWidget())
-                m->close(); // a message here would be a failure, seen below
-        });
+        Nuntii nuntii;
         w.partes().Imprimere->click();
         const QString pdf = charta::exspecta(QStringLiteral("Vestigia"), ante, QStringLiteral("vestigia-cups"));
         QVERIFY2(!pdf.isEmpty(), "no printout landed");
         QVERIFY2(charta::atramentum(charta::pinge(pdf, 50, QStringLiteral("vestigia-cups"))) > 200,
             "the printed page is blank");
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 30000);
+        QVERIFY2(nuntii.isEmpty(), qPrintable(nuntii.omnes()));
+    }
+
+    // Run by ctest beside the private CUPS, frozen by SIGSTOP for the test: a
+    // printing service that takes the connection and never answers. The click
+    // comes straight back, the window goes on with its events, and a few
+    // seconds later the student reads that the printer does not answer; a
+    // second click meanwhile is told that the first printout still waits.
+    // Once the service wakes, the printout given up on does not come out after
+    // all, and the next click prints.
+    void vestigiaWhileThePrinterIsSilent()
+    {
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
+        const QDateTime ante = QDateTime::currentDateTime().addSecs(-1);
+        const int opera = charta::opera();
+        QVERIFY(opera >= 0);
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        elige(w, 1);
+        preme(p.scansiodiscipuli, 2);
+        p.Laboravi->click();
+        p.Pergisne->click();
+        Nuntii nuntii;
+        int ictus = 0;
+        QTimer metronomus;
+        metronomus.setInterval(100);
+        connect(&metronomus, &QTimer::timeout, [&ictus] { ++ictus; });
+        metronomus.start();
+
+        charta::Silentium silentium;
+        QVERIFY2(silentium.factum(), "the private cupsd could not be frozen");
+        QElapsedTimer t;
+        t.start();
+        p.Imprimere->click();
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QStringLiteral("the click took %1 ms").arg(t.elapsed())));
+        QCOMPARE(w.acta().versusscansi().size(), std::size_t{6}); // the spacer and the summary, once
+        const int ictusante = ictus;
+        QTRY_VERIFY_WITH_TIMEOUT(!nuntii.isEmpty(), 30000);
+        qInfo("the message came %lld ms after the click", static_cast<long long>(t.elapsed()));
+        QCOMPARE(nuntii.lecti()[0].textus, QStringLiteral("Typographus non respondet : vestigia imprimere non possum."));
+        QCOMPARE(nuntii.lecti()[0].titulus, QStringLiteral("Vestigia"));
+        QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")});
+        // about fifty ticks of the 100 ms timer while the window waited; a
+        // frozen window has none
+        qInfo("%d ticks of the 100 ms timer meanwhile", ictus - ictusante);
+        QVERIFY2(ictus - ictusante >= 10, qPrintable(QStringLiteral("%1 ticks").arg(ictus - ictusante)));
+
+        // the first printout still hangs on the service: the second is not sent
+        QVERIFY(impressio::occupata());
+        p.Imprimere->click();
+        QTRY_COMPARE_WITH_TIMEOUT(nuntii.size(), 2, 30000);
+        QCOMPARE(nuntii.lecti()[1].textus,
+            QStringLiteral("Typographus opus prius nondum absolvit : vestigia imprimere non possum."));
+        QCOMPARE(w.acta().versusscansi().size(), std::size_t{8});
+
+        // the service wakes and answers the thread that was left waiting
+        QVERIFY(silentium.solve());
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 60000);
+        QCOMPARE(nuntii.size(), 2);
+        p.Imprimere->click();
+        const QString pdf = charta::exspecta(QStringLiteral("Vestigia"), ante, QStringLiteral("vestigia-silentium"));
+        QVERIFY2(!pdf.isEmpty(), "no printout landed once the printer woke");
+        QVERIFY2(charta::atramentum(charta::pinge(pdf, 50, QStringLiteral("vestigia-silentium"))) > 200,
+            "the printed page is blank");
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 30000);
+        QCOMPARE(nuntii.size(), 2);
+        // one job reached the queue: the one given up on never did
+        QCOMPARE(charta::opera(), opera + 1);
+    }
+
+    // The window closed while its printout hangs on a frozen cupsd: when the
+    // service wakes, the printing thread ends on its own, touching nothing
+    // of the window's (AddressSanitizer watches), and prints nothing.
+    void windowClosedWhileThePrinterIsSilent()
+    {
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
+        const int opera = charta::opera();
+        QVERIFY(opera >= 0);
+        charta::Silentium silentium;
+        QVERIFY2(silentium.factum(), "the private cupsd could not be frozen");
+        {
+            auto w = std::make_unique<TScandor>();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            elige(*w, 1);
+            preme(w->partes().scansiodiscipuli, 2);
+            w->partes().Laboravi->click();
+            w->partes().Pergisne->click();
+            w->partes().Imprimere->click();
+            QTest::qWait(200);
+            QVERIFY(impressio::occupata());
+        }
+        QVERIFY(silentium.solve());
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 60000);
+        QTest::qWait(500); // anything the thread might still post
+        QCOMPARE(charta::opera(), opera);
     }
 
     // Hundreds of exercises with random clicks: no crash, no leak, the lines stay sound.

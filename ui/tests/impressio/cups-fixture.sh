@@ -9,9 +9,12 @@
 #   cups-fixture.sh start DIR   exit 0 when the queue is ready, 77 (skip) when
 #                               this machine cannot run it: the reason is in DIR/skip
 #   cups-fixture.sh stop DIR    stops that cupsd by its pid
+#   cups-fixture.sh pause DIR   freezes it (SIGSTOP): it still accepts connections,
+#                               but answers nothing, as a hung printing service does
+#   cups-fixture.sh resume DIR  lets it go on (SIGCONT) with what it was asked meanwhile
 set -u
 
-usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+usage() { echo "usage: $0 start|stop|pause|resume DIR" >&2; exit 2; }
 [ $# -eq 2 ] || usage
 cmd=$1
 dir=$2
@@ -31,11 +34,20 @@ fail() {
     exit 1
 }
 
+# The pid of our own cupsd: it must still belong to a cupsd started with our
+# configuration. Nothing (and status 1) when there is none.
+ours() {
+    [ -f "$pidfile" ] || return 1
+    pid=$(cat "$pidfile")
+    [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qF -- "-c $dir/cupsd.conf" || return 1
+    echo "$pid"
+}
+
 stop() {
     [ -f "$pidfile" ] || return 0
-    pid=$(cat "$pidfile")
-    # Only our own cupsd: the pid must still belong to a cupsd started with our configuration.
-    if [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qF -- "-c $dir/cupsd.conf"; then
+    if pid=$(ours); then
+        # a frozen cupsd would hold TERM until it is let go
+        kill -CONT "$pid" 2>/dev/null
         kill -TERM "$pid" 2>/dev/null
         i=0
         while kill -0 "$pid" 2>/dev/null && [ $i -lt 100 ]; do
@@ -50,11 +62,29 @@ stop() {
     rm -f "$pidfile" "$sock"
 }
 
+# SIGSTOP or SIGCONT to our cupsd, then waits until the kernel shows it stopped
+# ("T") or running again.
+signal() {
+    pid=$(ours) || { echo "cups-fixture: no cupsd of ours under $dir" >&2; exit 1; }
+    kill "-$1" "$pid" || exit 1
+    i=0
+    while :; do
+        state=$(sed -n 's/^State:[[:space:]]*\([A-Za-z]\).*/\1/p' "/proc/$pid/status")
+        if [ "$1" = STOP ]; then [ "$state" = T ] && break; else [ "$state" != T ] && break; fi
+        i=$((i + 1))
+        [ $i -le 100 ] || { echo "cups-fixture: cupsd $pid did not take SIG$1" >&2; exit 1; }
+        sleep 0.05
+    done
+    exit 0
+}
+
 case $cmd in
 stop)
     stop
     exit 0
     ;;
+pause) signal STOP ;;
+resume) signal CONT ;;
 start) ;;
 *) usage ;;
 esac
