@@ -537,7 +537,7 @@ void TScandor::explicaiudicium()
                     i = Cancelli::Iudicium::falsum;
                 else if (o.status == exercitatio::Status::omissa && i == Cancelli::Iudicium::nullum
                     && notavit[static_cast<std::size_t>(o.signum)])
-                    i = Cancelli::Iudicium::omissum;
+                    i = o.signum == Signum::linea ? Cancelli::Iudicium::lineaomissa : Cancelli::Iudicium::omissum;
             return i;
         };
         inotae[k_] = iudica(superiores);

@@ -117,11 +117,14 @@ void Cancelli::pingeordinem()
     for (int k = 0; k < static_cast<int>(iudicia_.size()) && k < static_cast<int>(linea_.size()); ++k) {
         if (iudicia_[static_cast<std::size_t>(k)] == Iudicium::nullum)
             continue;
-        const bool falsum = iudicia_[static_cast<std::size_t>(k)] == Iudicium::falsum;
+        const Iudicium i = iudicia_[static_cast<std::size_t>(k)];
         p.save();
-        p.setPen(QPen(purpura, falsum ? 2 : 1.5, falsum ? Qt::SolidLine : Qt::DashLine));
+        p.setPen(QPen(purpura, i == Iudicium::falsum ? 2 : 1.5, i == Iudicium::falsum ? Qt::SolidLine : Qt::DashLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(k * w + 1, 1, w - 2, altitudoordinis_ - 2));
+        if (i == Iudicium::lineaomissa)
+            p.drawLine(QLineF((k + 1) * w - 0.75, 1, (k + 1) * w - 0.75, altitudoordinis_ - 1));
+        else
+            p.drawRect(QRectF(k * w + 1, 1, w - 2, altitudoordinis_ - 2));
         p.restore();
     }
     const QPen calamus = p.pen();
@@ -216,8 +219,9 @@ void Cancelli::paintEvent(QPaintEvent*)
         p.fillRect(rect(), flavus);
     else
         p.drawImage(0, 0, ordo_);
-    // the cursor is drawn over the row, never into it: moving it draws no glyph
-    if (cursor_ < 1 || cursor_ > columnae_)
+    // the cursor is drawn over the row, never into it: moving it draws no glyph;
+    // a grid that takes no more marks shows none
+    if (cursor_ < 1 || cursor_ > columnae_ || !isEnabled())
         return;
     const int w = latitudocolumnae_;
     const QRectF cella(QRect((cursor_ - 1) * w, 0, w, altitudoordinis_));

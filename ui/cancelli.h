@@ -48,8 +48,9 @@ public:
 
     // After judging, what each column is told: a mark that differs from the
     // engine's (drawn in purple inside a frame), a mark the engine has and the
-    // student left out (a dashed frame around the empty place), or nothing.
-    enum class Iudicium : std::uint8_t { nullum, falsum, omissum };
+    // student left out (a dashed frame around the empty place), a foot bar
+    // left out after the column (a dashed upright at its right edge), or nothing.
+    enum class Iudicium : std::uint8_t { nullum, falsum, omissum, lineaomissa };
     // Takes effect at the next drawing of the row (its paint flag); empty
     // vectors, or shorter ones, leave the columns past them unjudged.
     void poneiudicia(std::vector<Iudicium> iudicia);

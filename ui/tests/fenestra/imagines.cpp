@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include "Metrum1.h"
 #include "cancelli.h"
@@ -57,6 +61,19 @@ int main(int argc, char** argv)
 
     p.Laboravi->click();
     serva(w, dir, "scandor-iudicatum.png");
+
+    // "Cur ?": the pointer rests on the engine's mark of the first syllable;
+    // the tooltip is a window of its own, so the screen itself is grabbed
+    Cancelli* m = p.scansiomagistri;
+    const QPoint hic(2 * m->latitudocolumnae() + m->latitudocolumnae() / 2, 10);
+    QCursor::setPos(m->mapToGlobal(hic));
+    QHelpEvent cur(QEvent::ToolTip, hic, m->mapToGlobal(hic));
+    QApplication::sendEvent(m, &cur);
+    QTest::qWait(400);
+    const QRect r = w.frameGeometry();
+    if (QScreen* s = w.screen())
+        s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(QDir(dir).filePath(QStringLiteral("scandor-cur.png")));
+    QToolTip::hideText();
 
     p.Pergisne->click();
     p.Videre1->trigger();
