@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "acta.h"
 #include "dominus.h"
@@ -17,6 +18,7 @@
 #include "sonus.h"
 
 class Cancelli;
+class Memoria;
 class QAction;
 class QFrame;
 class QLabel;
@@ -52,6 +54,7 @@ public:
 
     const exercitatio::Acta& acta() const { return acta_; }
     Sonus& sonus() { return sonus_; }
+    Memoria& memoria() { return *memoria_; } // the history and the settings kept between runs
 
     // The handlers, by the names of their commands.
     void Versumeligere1Click();
@@ -101,4 +104,5 @@ private:
     Sonus sonus_;
     Fenestrae fenestrae_;
     Partes p_{};
+    std::unique_ptr<Memoria> memoria_;
 };

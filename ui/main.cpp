@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("scandor"));
     QApplication::setDesktopFileName(QStringLiteral("la.scandor.Scandor"));
     Applicatio applicatio;
+    applicatio.aperimemoriam();
     applicatio.scandor.show();
     return QApplication::exec();
 }
