@@ -82,6 +82,9 @@ const QString& lectio()
 // The local day of an attempt: the date part of its ISO time.
 const QString dieiconatus = QStringLiteral("substr(tempus, 1, 10)");
 
+// An empty text is stored as such: a null QString would be bound as NULL.
+QString textus(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 bool inspatio(const Conatus& c, QDate ab, QDate ad)
 {
     if (!ab.isValid() || !ad.isValid())
@@ -364,13 +367,13 @@ Historia::Exitus Historia::scribe(const QList<Conatus>& lista)
     for (const Conatus& k : lista) {
         int n = 0;
         c.bindValue(n++, tempusiso(k.tempus));
-        c.bindValue(n++, k.liber);
+        c.bindValue(n++, textus(k.liber));
         c.bindValue(n++, k.numerus);
-        c.bindValue(n++, k.versus);
-        c.bindValue(n++, k.notaediscipuli);
-        c.bindValue(n++, k.versusdiscipuli);
-        c.bindValue(n++, k.notaemagistri);
-        c.bindValue(n++, k.versusmagistri);
+        c.bindValue(n++, textus(k.versus));
+        c.bindValue(n++, textus(k.notaediscipuli));
+        c.bindValue(n++, textus(k.versusdiscipuli));
+        c.bindValue(n++, textus(k.notaemagistri));
+        c.bindValue(n++, textus(k.versusmagistri));
         for (const bool v : k.vexilla)
             c.bindValue(n++, v ? 1 : 0);
         c.bindValue(n++, k.secundae);
@@ -380,8 +383,8 @@ Historia::Exitus Historia::scribe(const QList<Conatus>& lista)
         const qint64 id = c.lastInsertId().toLongLong();
         for (const Erratum& r : k.errata) {
             e.bindValue(0, id);
-            e.bindValue(1, r.genus);
-            e.bindValue(2, r.codex);
+            e.bindValue(1, textus(r.genus));
+            e.bindValue(2, textus(r.codex));
             if (!e.exec())
                 return revoca(e.lastError());
         }
