@@ -7,6 +7,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QLabel>
@@ -37,13 +38,28 @@ QString distributivum(int n)
 
 QFont litterae(int pixels, bool bold = false) { return typi::sansserif(pixels, bold); }
 
+// A chart without the margins of its default card, so that the plot gets the room.
+QChart* charta(const QString& titulus)
+{
+    auto* c = new QChart;
+    c->setTitle(titulus);
+    c->setTitleFont(litterae(14, true));
+    c->setMargins(QMargins(6, 2, 6, 2));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    c->setBackgroundRoundness(0);
+    return c;
+}
+
+// A bar's label is cut to "..." when the bar has less height than the text:
+// each rule gets this much, besides the title and the axis below.
+constexpr int altitudoregulae = 28;
+constexpr int altitudoaxium = 90;
+
 // The shares right in hundredths: the labels of the axis are the numerals
 // XXV, L, LXXV and C, where the lines are easy to read against them.
 QChart* cursus(const historia::Summarium& s)
 {
-    auto* c = new QChart;
-    c->setTitle(QStringLiteral("Quot e centum conatibus recta sint"));
-    c->setTitleFont(litterae(14, true));
+    QChart* c = charta(QStringLiteral("Quot e centum conatibus recta sint"));
     c->legend()->setFont(litterae(12));
     c->legend()->setAlignment(Qt::AlignBottom);
 
@@ -62,7 +78,7 @@ QChart* cursus(const historia::Summarium& s)
     for (int k = 0; k < n; k += gradus)
         signa << k;
     if (signa.back() != n - 1) {
-        if (n - 1 - signa.back() < gradus / 2)
+        if (n - 1 - signa.back() < gradus)
             signa.pop_back();
         signa << n - 1;
     }
@@ -104,9 +120,7 @@ QChart* cursus(const historia::Summarium& s)
 // The rules missed, the most frequent at the top, each named with its count.
 QChart* errata(const historia::Summarium& s)
 {
-    auto* c = new QChart;
-    c->setTitle(QStringLiteral("Regulae saepissime neglectae"));
-    c->setTitleFont(litterae(14, true));
+    QChart* c = charta(QStringLiteral("Regulae saepissime neglectae"));
     c->legend()->hide();
     auto* numeri = new QBarSet(QStringLiteral("Errata"));
     numeri->setColor(QColor(220, 0, 0));
@@ -140,7 +154,7 @@ TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Progressus"));
     setFont(typi::sansserif(11));
-    resize(720, 640);
+    resize(740, 720);
 
     summa = new QLabel(this);
     summa->setFont(litterae(13, true));
@@ -165,8 +179,8 @@ TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* ordo = new QVBoxLayout(this);
     ordo->addWidget(summa);
     ordo->addWidget(vacua, 1);
-    ordo->addWidget(cursus, 3);
-    ordo->addWidget(errata, 2);
+    ordo->addWidget(cursus, 1);
+    ordo->addWidget(errata);
     ordo->addWidget(sinecausis);
     auto* imum = new QHBoxLayout;
     imum->addStretch();
@@ -192,6 +206,8 @@ void TProgressus::pone(const historia::Summarium& s)
         delete vetus;
     };
     renova(cursus, ::cursus(s));
-    if (!s.errata.isEmpty())
+    if (!s.errata.isEmpty()) {
         renova(errata, ::errata(s));
+        errata->setFixedHeight(altitudoaxium + altitudoregulae * static_cast<int>(s.errata.size()));
+    }
 }

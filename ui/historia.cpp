@@ -328,6 +328,16 @@ bool Historia::inscribe(Conatus c)
     return scribependentes();
 }
 
+bool Historia::inscribe(QList<Conatus> conatus)
+{
+    for (Conatus& c : conatus) {
+        if (!c.tempus.isValid())
+            c.tempus = QDateTime::currentDateTime();
+        pendentes_.append(std::move(c));
+    }
+    return scribependentes();
+}
+
 bool Historia::scribependentes()
 {
     if (pendentes_.isEmpty())

@@ -49,6 +49,8 @@ public:
     // Keeps one attempt: written and committed before it returns, together
     // with any that waited in memory. False when it had to stay in memory.
     bool inscribe(Conatus c);
+    // Keeps several attempts in one transaction (a history brought in whole).
+    bool inscribe(QList<Conatus> conatus);
     // Tries again to write the attempts that wait in memory.
     bool scribependentes();
 
