@@ -61,7 +61,7 @@ inline QByteArray bytes(const QString& via)
 
 // The rows of a table as the file holds them, read through a connection of
 // the test's own: the history's code plays no part in it.
-inline QList<QVariantMap> ordines(const QString& via, const QString& sql)
+inline QList<QVariantMap> ordines(const QString& via, const QString& sql, bool tacite = false)
 {
     QList<QVariantMap> r;
     {
@@ -77,7 +77,7 @@ inline QList<QVariantMap> ordines(const QString& via, const QString& sql)
                         m.insert(q.record().fieldName(k), q.value(k));
                     r.append(m);
                 }
-            else
+            else if (!tacite)
                 qWarning() << "inspector:" << q.lastError().text();
         }
         d.close();
