@@ -189,10 +189,12 @@ void Memoria::Delere1Click()
     if (!historia_ || status_.condicio != exercitatio::Condicio::otiosa)
         return;
     const qint64 n = historia_->numerus();
-    QMessageBox m(QMessageBox::Question, QStringLiteral("Historiam delere"),
-        n > 0 ? QStringLiteral("Visne omnes conatus servatos (%1) delere ? Deleti restitui non possunt.").arg(romanus(n))
-              : QStringLiteral("Historia nullum conatum tenet. Visne eam tamen delere ?"),
-        QMessageBox::NoButton, &fenestra_);
+    QString textus = n > 0 ? QStringLiteral("Visne omnes conatus servatos (%1) delere ? Deleti restitui non possunt.").arg(romanus(n))
+                           : QStringLiteral("Historia nullum conatum tenet. Visne eam tamen delere ?");
+    // the damaged files moved aside hold the student's attempts too
+    if (const qsizetype s = historia_->seposita().size(); s > 0)
+        textus += QStringLiteral("\nTabulae corruptae sepositae (%1) quoque delebuntur.").arg(romanus(s));
+    QMessageBox m(QMessageBox::Question, QStringLiteral("Historiam delere"), textus, QMessageBox::NoButton, &fenestra_);
     QPushButton* dele = m.addButton(QStringLiteral("Delere"), QMessageBox::DestructiveRole);
     QPushButton* cancella = m.addButton(QStringLiteral("Cancello"), QMessageBox::RejectRole);
     m.setDefaultButton(cancella);
