@@ -3,7 +3,9 @@
 // Start-up to the first painted main window, for the trainer and for a bare
 // Qt main window built the same way: `initium scandor` or `initium nudum`.
 // Prints the microseconds from entering main to the end of the first paint,
-// and the peak resident memory in KiB.
+// and the peak resident memory in KiB. The trainer opens its history and
+// settings where XDG_DATA_HOME and XDG_CONFIG_HOME say (bench.sh gives it
+// folders of its own).
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -55,6 +57,7 @@ int main(int argc, char** argv)
     Speculator s;
     if (std::strcmp(argv[1], "scandor") == 0) {
         Applicatio a;
+        a.aperimemoriam(); // as the program does: the history opened, the settings applied
         a.scandor.installEventFilter(&s);
         a.scandor.show();
         return QApplication::exec();

@@ -174,6 +174,7 @@ namespace {
 Consilium iudica(Exercitium& e, Acta& acta, bool tempusexactum)
 {
     Consilium c;
+    c.tempusexactum = tempusexactum;
     iudicaconatum(e);
     iudicasummam(e);
     e.condicio = Condicio::iudicata;

@@ -42,6 +42,7 @@ struct Consilium {
     bool inscribe = false;  // the attempt went into the log
     bool commenta = false;  // start the spoken comments
     bool pergisne = false;  // show "Vt pergas" at once
+    bool tempusexactum = false; // the clock ended the exercise, not "Laboravi"
 };
 
 // "Laboravi": nothing marked is neither shown nor logged; a wholly right attempt is logged but not shown.

@@ -8,18 +8,23 @@
 #   - start-up to the first painted window, against a bare Qt main window
 #   - peak memory of both
 #   - scande as a filter: verses per second and peak memory (bench/filtrum.sh)
+#   - the history: an attempt kept at judging, and Progressus over 100,000 attempts
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 build=build/release-bench
 core=$(( $(nproc) - 1 ))   # one core of its own
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench_engine bench_click initium scande >/dev/null
+cmake --build "$build" --target bench_engine bench_click initium scande historia_bench progressus_centum_milia >/dev/null
 
 echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908; split the books; one core"
 taskset -c "$core" "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
 
 export PULSE_SERVER=unix:/nonexistent   # no sound needed for these figures
+# a history and settings of the benchmarks' own, never the user's
+memoria=$(mktemp -d)
+trap 'rm -rf "$memoria"' EXIT
+export XDG_DATA_HOME=$memoria/data XDG_CONFIG_HOME=$memoria/config
 echo "== A marking click: release to both grids repainted (offscreen)"
 QT_QPA_PLATFORM=offscreen taskset -c "$core" "$build/bench/bench_click" --benchmark_min_time=1 2>/dev/null | grep -E '^BM_'
 
@@ -44,3 +49,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
 
 echo "== scande as a filter, the whole process"
 bash bench/filtrum.sh "$build/tools/scande/scande"
+echo "== The history: one attempt inserted and committed in a file under /tmp, and Laboravi with and without it (offscreen)"
+QT_QPA_PLATFORM=offscreen taskset -c "$core" "$build/bench/historia_bench" --benchmark_min_time=1 2>/dev/null | grep -E '^BM_'
+
+echo "== Progressus over a history of 100,000 attempts (Xvfb)"
+xvfb-run -a -s "-screen 0 1024x768x24" taskset -c "$core" "$build/bench/progressus_centum_milia" 2>/dev/null

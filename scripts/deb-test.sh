@@ -42,7 +42,9 @@ fi
 # the window's class is the one the desktop entry names, so that a desktop
 # matches the running window with its launcher's icon
 wmclass=$(grep '^StartupWMClass=' /usr/share/applications/la.scandor.Scandor.desktop | cut -d= -f2)
-shown=$(PULSE_SERVER=unix:/nonexistent xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# a data and a settings folder of its own, so that this run leaves nothing in root's home
+xdg=$(mktemp -d)
+shown=$(XDG_DATA_HOME=$xdg/data XDG_CONFIG_HOME=$xdg/config PULSE_SERVER=unix:/nonexistent xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   /usr/bin/scandor >/dev/null 2>&1 & pid=$!
   for i in $(seq 50); do
     if w=$(xdotool search --name "P. Vergili Maronis Aeneidos Liber Sextus" 2>/dev/null); then
@@ -54,6 +56,10 @@ shown=$(PULSE_SERVER=unix:/nonexistent xvfb-run -a -s "-screen 0 1024x768x24" ba
 check "the installed trainer shows its window" "[ '$(echo "$shown" | head -n 1)' = yes ]"
 check "its window class is the desktop entry's StartupWMClass ($wmclass)" \
   "[ -n '$wmclass' ] && echo '$shown' | grep -q 'WM_CLASS.*\"$wmclass\"'"
+# the history needs Qt SQL's SQLite driver, a plugin the package must bring along
+check "the installed trainer begins its history in the data folder" \
+  "[ \"\$(sqlite3 '$xdg/data/scandor/historia.sqlite' 'SELECT numerus FROM versio' 2>/dev/null)\" = 2 ]"
+rm -rf "$xdg"
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq scandor >/dev/null 2>&1
 check "the package is removed again" "! [ -e /usr/bin/scandor ]"

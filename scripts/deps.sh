@@ -8,6 +8,9 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
+  # the history (Qt SQL's SQLite driver) and the progress charts; Debian's
+  # Qt Charts finds its CMake files only with the OpenGL development files
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   fonts-liberation2 fonts-dejavu-core
 )
 if [ "${1:-}" = test ]; then
@@ -17,6 +20,7 @@ if [ "${1:-}" = test ]; then
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
     cups printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng
     appstream desktop-file-utils dpkg-dev file
+    sqlite3
   )
 fi
 

@@ -7,12 +7,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
-cmake --build "$build" --target imagines_fenestrae dialogi_imagines >/dev/null
+cmake --build "$build" --target imagines_fenestrae dialogi_imagines historia_imago >/dev/null
 mkdir -p docs/imagines
 export PULSE_SERVER=unix:/nonexistent   # screenshots are silent
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/ui/tests/fenestra/imagines_fenestrae" docs/imagines
 if [ -x "$build/ui/tests/dialogi/dialogi_imagines" ]; then
   xvfb-run -a -s "-screen 0 1024x768x24" env SCANDOR_IMAGINES="$PWD/docs/imagines" \
     "$build/ui/tests/dialogi/dialogi_imagines"
+fi
+if [ -x "$build/ui/tests/historia/historia_imago" ]; then
+  xvfb-run -a -s "-screen 0 1024x768x24" "$build/ui/tests/historia/historia_imago" docs/imagines
 fi
 ls docs/imagines

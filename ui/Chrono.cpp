@@ -31,7 +31,6 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
     volo->setGeometry(8, 14, 145, 61);
     nolo = new QRadioButton(QStringLiteral("Horologium nolo"), Hora);
     nolo->setGeometry(8, 75, 145, 61);
-    volo->setChecked(true);
 
     Quamdiu = new QFrame(this);
     Quamdiu->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -48,12 +47,20 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
     // The hundreds go from nothing to one hundred and back: by clicking, a
     // limit is 10 .. 90 or 110 .. 190 seconds; other limits can be typed in.
     UpDown2 = rotula(0, 100, 100, 8);
-    UpDown2->setValue(centumprimum);
     centum = UpDown2->editor();
     // The tens stand a little to the right, clear of the hundreds' arrows.
     UpDown1 = rotula(10, 90, 10, 84);
-    UpDown1->setValue(decemprimum);
     decem = UpDown1->editor();
+
+    // The dialog is made when first opened: it shows the clock as the record
+    // has it then (a fresh start's ninety seconds, or a remembered setting);
+    // without a clock the spinners wait at the ninety seconds of a fresh start.
+    const auto& status = dominus.status();
+    (status.horologiumvolo ? volo : nolo)->setChecked(true);
+    Quamdiu->setVisible(status.horologiumvolo);
+    const int spatium = status.horologiumvolo ? status.spatiumtemporis : decemprimum + centumprimum;
+    UpDown2->setValue(spatium > 100 ? 100 : 0);
+    UpDown1->setValue(spatium > 100 ? spatium - 100 : spatium);
 
     Consentio = bulla("Consentio", QRect(212, 104, 97, 29), this);
     Cancello = bulla("Cancello", QRect(212, 140, 97, 29), this);

@@ -24,6 +24,7 @@
 #include "horologium.h"
 #include "impressio.h"
 #include "iudicium.h"
+#include "memoria.h"
 #include "notae.h"
 #include "numerusromanus.h"
 #include "sortitio.h"
@@ -68,6 +69,7 @@ void TScandor::FormCreate()
     setFont(sansserif(11));
     creapartes();
     creamenum();
+    memoria_ = std::make_unique<Memoria>(*this, status_, Memoria::Moderamina{p_.Tempus1, p_.Tempus, p_.Sonus1, p_.sonus});
 
     // the grids, Laboravi and the announcement wait for an exercise
     for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli, p_.scansiomagistri, p_.hexammagistri}) {
@@ -348,6 +350,7 @@ void TScandor::incipeexercitium()
     else
         p_.Clepsydra->stop();
     p_.Tempus->setEnabled(status_.horologiumvolo);
+    memoria_->incipit();
 }
 
 // ---- marking
@@ -485,6 +488,7 @@ void TScandor::ClepsydraTimer()
 
 void TScandor::iudicatum(const exercitatio::Consilium& c)
 {
+    memoria_->iudicatum(c); // kept on disk before anything is shown
     if (c.commenta) {
         p_.commentor->setInterval(status_.periodusmonendi);
         p_.commentor->start();

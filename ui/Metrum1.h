@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "acta.h"
@@ -18,6 +19,7 @@
 #include "sonus.h"
 
 class Cancelli;
+class Memoria;
 class QAction;
 class QFrame;
 class QLabel;
@@ -54,6 +56,7 @@ public:
 
     const exercitatio::Acta& acta() const { return acta_; }
     Sonus& sonus() { return sonus_; }
+    Memoria& memoria() { return *memoria_; } // the history and the settings kept between runs
 
     // The handlers, by the names of their commands.
     // The book the verses come from: one of the twelve, or a teacher's text.
@@ -125,4 +128,5 @@ private:
     Sonus sonus_;
     Fenestrae fenestrae_;
     Partes p_{};
+    std::unique_ptr<Memoria> memoria_;
 };

@@ -13,6 +13,7 @@
 #include "Metrum1.h"
 #include "Metrum2.h"
 #include "auctor.h"
+#include "memoria.h"
 
 class Applicatio {
 public:
@@ -32,6 +33,16 @@ public:
     THorologium& horologium() { return fac(horologium_, [this] { return new THorologium(scandor, &scandor); }); }
     TDe& de() { return fac(de_, [this] { return new TDe(&scandor); }); }
     TAuxilia& auxilia() { return fac(auxilia_, [this] { return new TAuxilia(scandor, &scandor); }); }
+
+    // Opens the student's history and settings at their places (the program
+    // does so at start-up; the tests, which build the windows by the dozen,
+    // only when they say where). The clock dialog, made later, shows the
+    // remembered clock as it left it.
+    void aperimemoriam(const QString& historia = historia::Historia::locusdefaltus(),
+        const QString& praeferentiae = historia::Praeferentiae::locusdefaltus())
+    {
+        scandor.memoria().aperi(historia, praeferentiae);
+    }
 
 private:
     // Dialogs are a good part of the start-up's work (fonts, the About box's

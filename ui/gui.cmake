@@ -8,7 +8,7 @@ qt_add_library(fenestra STATIC
   vestigia.h vestigia.cpp
   Metrum1.h Metrum1.cpp)
 target_include_directories(fenestra PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise sonus impressio)
+target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise sonus impressio memoria)
 set(instrumenta electio alea visus vestigia tempus sonus auxilium exitus)
 set(picturae_instrumentorum)
 foreach(nomen ${instrumenta})

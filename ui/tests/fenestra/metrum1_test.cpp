@@ -306,6 +306,9 @@ private slots:
         elige(w, 1);
         scandeprimum(w);
         preme(p.scansiodiscipuli, 13); // the a of lacri: short (U) becomes long (_), a wrong quantity
+        // (the keyboard's cursor, which a judged row no longer shows, out of the way)
+        p.scansiodiscipuli->ponecursorem(0);
+        p.hexamdiscipuli->ponecursorem(0);
         const QImage notaeante = p.scansiodiscipuli->grab().toImage();
         const QImage versusante = p.hexamdiscipuli->grab().toImage();
         p.Laboravi->click();

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "conatus.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "corpus.h"
+#include "purgaversum.h"
+
+namespace historia {
+
+QString nomen(Modus m) { return m == Modus::tempus ? QStringLiteral("tempus") : QStringLiteral("laboravi"); }
+
+bool Conatus::vexillum(std::string_view nomen) const
+{
+    const auto& n = exercitatio::nominavexillorum;
+    const auto k = std::find(n.begin(), n.end(), nomen);
+    return k != n.end() && vexilla[static_cast<std::size_t>(k - n.begin())];
+}
+
+QString tempusiso(const QDateTime& t)
+{
+    const QDateTime l = t.toLocalTime();
+    const int s = l.offsetFromUtc();
+    const int minuta = std::abs(s) / 60;
+    return l.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QLatin1Char(s < 0 ? '-' : '+')
+        + QStringLiteral("%1:%2").arg(minuta / 60, 2, 10, QLatin1Char('0')).arg(minuta % 60, 2, 10, QLatin1Char('0'));
+}
+
+int numerusinlibro(const exercitatio::Exercitium& e, const std::string& versus)
+{
+    const int n = e.numerusversus;
+    if (n < 0 || n >= scansio::corpus::numerus())
+        return 0;
+    return scansio::purgaversum(scansio::corpus::versus(n)) == versus ? n + 1 : 0;
+}
+
+Conatus conatusex(const exercitatio::Exercitium& e, const std::string& versus, int secundae, Modus modus, Origo origo)
+{
+    Conatus c;
+    c.tempus = QDateTime::currentDateTime();
+    c.liber = origo.liber;
+    c.numerus = origo.numerus >= 0 ? origo.numerus : numerusinlibro(e, versus);
+    c.versus = latine(versus);
+    c.notaediscipuli = latine(e.notaediscipuli);
+    c.versusdiscipuli = latine(e.versusdiscipuli);
+    c.notaemagistri = latine(e.notaemagistri);
+    c.versusmagistri = latine(e.versusmagistri);
+    c.vexilla = e.vexilla();
+    c.secundae = secundae;
+    c.modus = modus;
+    c.errata = std::move(origo.errata);
+    return c;
+}
+
+QString latine(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+} // namespace historia

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the trainer remembers of the student between runs, as the main window
+// sees it: the history of the judged attempts, the settings, and the menu
+// "Historia" with its progress window, the teacher's export and the deletion.
+//
+// The window builds it with its menu; nothing is read or written until
+// aperi() names the files (the program does so at start-up, the tests with
+// folders of their own). Nothing ever leaves the machine.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "conatus.h"
+#include "historia.h"
+#include "praeferentiae.h"
+
+class QAbstractButton;
+class QAction;
+class QMainWindow;
+class QMenu;
+class TProgressus;
+
+namespace exercitatio {
+struct Consilium;
+}
+
+class Memoria : public QObject {
+    Q_OBJECT
+public:
+    // The controls that show the settings: the clock's menu item and button,
+    // the sound's menu item and button.
+    struct Moderamina {
+        QAction* Tempus1;
+        QAbstractButton* Tempus;
+        QAction* Sonus1;
+        QAbstractButton* sonus;
+    };
+
+    // Adds the menu "Historia" to the window's menu bar, before "Auxilium".
+    Memoria(QMainWindow& fenestra, exercitatio::Exercitium& status, Moderamina moderamina);
+    ~Memoria() override;
+
+    // Opens the history and the settings and applies the settings to the
+    // record and the controls, as the clock dialog and the sound toggle would.
+    void aperi(const QString& historia = historia::Historia::locusdefaltus(),
+        const QString& praeferentiae = historia::Praeferentiae::locusdefaltus());
+
+    // The start of an exercise: the verse as it will be scanned, and the clock.
+    void incipit();
+    // An attempt has just been judged: the one that the log took is written
+    // now, before anything else is shown. The book and the reasons come from
+    // the window; without them the book is VI and the number is the record's.
+    void iudicatum(const exercitatio::Consilium& c);
+    void iudicatum(const exercitatio::Consilium& c, historia::Origo origo);
+
+    // The menu's commands.
+    void Progressus1Click();
+    void Exportare1Click();
+    void Delere1Click();
+    // Progressus at any time; the export and the deletion only between exercises.
+    void ponepotestatem();
+
+    // Writes the export of the attempts of the days ab to ad (all of them when
+    // either is invalid) to a file; false, after telling the student, when it cannot.
+    bool exporta(const QString& via, QDate ab, QDate ad);
+
+    historia::Historia* historia() { return historia_.get(); }
+    historia::Praeferentiae* praeferentiae() { return praeferentiae_.get(); }
+    TProgressus* progressus();
+
+    struct Partes {
+        QMenu* Historia1;
+        QAction *Progressus1, *Exportare1, *Delere1;
+    };
+    const Partes& partes() const { return p_; }
+
+    // Asks for the file of an export; the platform's save dialog unless a test puts its own.
+    std::function<QString(QWidget*)> quaerefile;
+
+private:
+    void applica();
+    void serva();
+    void moneo();
+
+    QMainWindow& fenestra_;
+    exercitatio::Exercitium& status_;
+    Moderamina m_;
+    Partes p_{};
+    std::unique_ptr<historia::Historia> historia_;
+    std::unique_ptr<historia::Praeferentiae> praeferentiae_;
+    QPointer<TProgressus> progressus_;
+    std::string versus_;          // the verse of the exercise, as scanned
+    QElapsedTimer initium_;       // since the start of the exercise
+    QSet<QString> dicta_;         // the faults already told in this run
+};
