@@ -20,7 +20,6 @@
 #include "cancelli.h"
 #include "collatio.h"
 #include "commentor.h"
-#include "textus.h"
 #include "horologium.h"
 #include "impressio.h"
 #include "iudicium.h"
@@ -28,6 +27,7 @@
 #include "notae.h"
 #include "numerusromanus.h"
 #include "sortitio.h"
+#include "textus.h"
 #include "typi.h"
 #include "vestigia.h"
 #include "visus.h"
@@ -277,11 +277,13 @@ const scansio::Liber& TScandor::liber() const { return textus_ ? *textus_ : scan
 
 void TScandor::eligelibrum(int numerus)
 {
-    if (numerus < 1 || numerus > scansio::numeruslibrorum)
-        return;
+    if (numerus < 1 || numerus > scansio::numeruslibrorum || (numerus == numeruslibri_ && !textus_))
+        return; // nothing changes, and nothing is written
     numeruslibri_ = numerus;
     textus_.reset();
     p_.Libri[static_cast<std::size_t>(numerus - 1)]->setChecked(true);
+    if (auto* p = memoria_->praeferentiae())
+        p->scribe(QStringLiteral("liber"), numerus);
     setWindowTitle(latine(std::string(scansio::tituli[static_cast<std::size_t>(numerus - 1)])));
 }
 
@@ -488,7 +490,8 @@ void TScandor::ClepsydraTimer()
 
 void TScandor::iudicatum(const exercitatio::Consilium& c)
 {
-    memoria_->iudicatum(c); // kept on disk before anything is shown
+    collatio_ = exercitatio::confer(status_);
+    memoria_->iudicatum(c, origo()); // kept on disk before anything is shown
     if (c.commenta) {
         p_.commentor->setInterval(status_.periodusmonendi);
         p_.commentor->start();
@@ -512,18 +515,57 @@ void TScandor::scribenumeros()
     p_.Status[3]->setText(latine(exercitatio::textuscaesurae(status_)));
 }
 
+// What the history keeps of where the attempt came from, and the reasons of
+// its mistakes: the marks that differ, and the ones left out among marks of a
+// kind the student made (as the rows frame them).
+historia::Origo TScandor::origo() const
+{
+    historia::Origo o;
+    o.liber = QString::fromStdString(status_.liber);
+    o.numerus = historia::numerusinlibro(status_, liber(), status_.versuspurgatus);
+    const auto& x = collatio_.magister;
+    for (const auto& b : collatio_.observationes) {
+        if (b.status == exercitatio::Status::recta || (b.status == exercitatio::Status::omissa && !notavit(b.signum)))
+            continue;
+        std::string_view codex = "linea";
+        if (b.syllaba >= 0)
+            codex = scansio::codex(x.syllabae[static_cast<std::size_t>(b.syllaba)].causa);
+        else if (b.elisio >= 0)
+            codex = scansio::codex(x.elisiones[static_cast<std::size_t>(b.elisio)].causa);
+        else if (b.caesura)
+            codex = x.caesura.inventa ? scansio::codex(x.caesura.causa) : "caesura";
+        static constexpr const char* genera[] = {"quantitas", "linea", "elisio", "caesura"};
+        o.errata.push_back({QString::fromLatin1(genera[static_cast<std::size_t>(b.signum)]),
+            QString::fromLatin1(codex.data(), static_cast<qsizetype>(codex.size()))});
+    }
+    return o;
+}
+
+// Whether the student made any mark of this kind: a missing mark counts as a
+// mistake only among marks of its kind (whoever placed no bar at all is told
+// so by the verdict, not by a frame at every foot).
+bool TScandor::notavit(exercitatio::Signum s) const
+{
+    using exercitatio::Signum;
+    switch (s) {
+    case Signum::quantitas: return !status_.prosodianulla;
+    case Signum::linea: return !status_.scansionulla;
+    case Signum::caesura: return !status_.caesuranulla;
+    case Signum::elisio: break;
+    }
+    for (const auto& o : collatio_.observationes)
+        if (o.signum == Signum::elisio && o.status != exercitatio::Status::omissa)
+            return true;
+    return false;
+}
+
 void TScandor::explicaiudicium()
 {
-    const exercitatio::Collatio c = exercitatio::confer(status_);
+    const exercitatio::Collatio& c = collatio_;
     const auto n = static_cast<std::int32_t>(status_.versusdiscipuli.size());
-    // A missing mark is framed only among marks of its kind that the student
-    // made: whoever placed no bar at all is told so by the verdict, not by a
-    // frame at every foot. Its reason shows on demand all the same.
+    // a missing mark is framed only where notavit() counts it; its reason
+    // shows on demand all the same
     using exercitatio::Signum;
-    std::array<bool, 4> notavit{!status_.prosodianulla, !status_.scansionulla, false, !status_.caesuranulla};
-    for (const auto& o : c.observationes)
-        if (o.signum == Signum::elisio && o.status != exercitatio::Status::omissa)
-            notavit[static_cast<std::size_t>(Signum::elisio)] = true;
     std::vector<QString> notae(static_cast<std::size_t>(n)), versus(static_cast<std::size_t>(n));
     std::vector<Cancelli::Iudicium> inotae(static_cast<std::size_t>(n)), iversus(static_cast<std::size_t>(n));
     for (std::int32_t k = 0; k < n; ++k) {
@@ -540,7 +582,7 @@ void TScandor::explicaiudicium()
                 if (o.status == exercitatio::Status::falsa)
                     i = Cancelli::Iudicium::falsum;
                 else if (o.status == exercitatio::Status::omissa && i == Cancelli::Iudicium::nullum
-                    && notavit[static_cast<std::size_t>(o.signum)])
+                    && notavit(o.signum))
                     i = o.signum == Signum::linea ? Cancelli::Iudicium::lineaomissa : Cancelli::Iudicium::omissum;
             return i;
         };

@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "acta.h"
+#include "collatio.h"
+#include "conatus.h"
 #include "dominus.h"
 #include "exercitium.h"
 #include "iudicium.h"
@@ -111,6 +113,8 @@ private:
     // "Cur ?": after judging, the reason of every mark on all four rows, and
     // the student's marks that differ from the engine's drawn as wrong.
     void explicaiudicium();
+    historia::Origo origo() const;
+    bool notavit(exercitatio::Signum s) const;
     void scribenumeros();
     void remissio(Cancelli* cancelli, Qt::MouseButton button, QPoint locus, bool superior);
     void clavis(int key, const QString& textus, bool superior);
@@ -123,6 +127,7 @@ private:
 
     exercitatio::Exercitium status_;
     exercitatio::Acta acta_;
+    exercitatio::Collatio collatio_; // the student's marks against the engine's, once judged
     int numeruslibri_ = scansio::liberinitialis; // 0 while a teacher's text is chosen
     std::optional<scansio::Liber> textus_;
     Sonus sonus_;

@@ -42,6 +42,7 @@ public:
         const QString& praeferentiae = historia::Praeferentiae::locusdefaltus())
     {
         scandor.memoria().aperi(historia, praeferentiae);
+        scandor.eligelibrum(scandor.memoria().praeferentiae()->liber());
     }
 
 private:

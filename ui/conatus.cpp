@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "corpus.h"
+#include "liber.h"
 #include "purgaversum.h"
 
 namespace historia {
@@ -28,12 +28,12 @@ QString tempusiso(const QDateTime& t)
         + QStringLiteral("%1:%2").arg(minuta / 60, 2, 10, QLatin1Char('0')).arg(minuta % 60, 2, 10, QLatin1Char('0'));
 }
 
-int numerusinlibro(const exercitatio::Exercitium& e, const std::string& versus)
+int numerusinlibro(const exercitatio::Exercitium& e, const scansio::Liber& liber, const std::string& versus)
 {
     const int n = e.numerusversus;
-    if (n < 0 || n >= scansio::corpus::numerus())
+    if (n < 0 || n >= liber.numerus())
         return 0;
-    return scansio::purgaversum(scansio::corpus::versus(n)) == versus ? n + 1 : 0;
+    return scansio::purgaversum(liber.versus(n)) == versus ? n + 1 : 0;
 }
 
 Conatus conatusex(const exercitatio::Exercitium& e, const std::string& versus, int secundae, Modus modus, Origo origo)
@@ -41,7 +41,7 @@ Conatus conatusex(const exercitatio::Exercitium& e, const std::string& versus, i
     Conatus c;
     c.tempus = QDateTime::currentDateTime();
     c.liber = origo.liber;
-    c.numerus = origo.numerus >= 0 ? origo.numerus : numerusinlibro(e, versus);
+    c.numerus = origo.numerus >= 0 ? origo.numerus : numerusinlibro(e, scansio::liber(scansio::liberinitialis), versus);
     c.versus = latine(versus);
     c.notaediscipuli = latine(e.notaediscipuli);
     c.versusdiscipuli = latine(e.versusdiscipuli);

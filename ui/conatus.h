@@ -49,7 +49,7 @@ struct Conatus {
 // the verse comes from, its number there, why each wrong mark was wrong.
 struct Origo {
     QString liber = QStringLiteral("VI");
-    int numerus = -1; // 0 for a verse typed in; -1: found from the record (numerusinlibro)
+    int numerus = -1; // 0 for a verse typed in; -1: found from the record in Book VI (numerusinlibro)
     QList<Erratum> errata;
 };
 
@@ -59,7 +59,7 @@ Conatus conatusex(const exercitatio::Exercitium& e, const std::string& versus, i
 
 // The verse's number in the book when the verse is the book's line at the
 // record's numerusversus, normalised; 0 when the student typed or changed it.
-int numerusinlibro(const exercitatio::Exercitium& e, const std::string& versus);
+int numerusinlibro(const exercitatio::Exercitium& e, const scansio::Liber& liber, const std::string& versus);
 
 // A moment as ISO 8601 local time with its offset from UTC: 2026-12-16T10:20:30+01:00.
 QString tempusiso(const QDateTime& t);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "praeferentiae.h"
 
+#include "liber.h"
+
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -29,6 +31,9 @@ const QList<Optio>& optiones()
         {QStringLiteral("horologium"), true, nullptr},
         {QStringLiteral("spatium"), 90, [](const QVariant& v) { return spatiumvalidum(v.toInt()); }},
         {QStringLiteral("sonus"), false, nullptr},
+        // the book of the Aeneid the verses come from (a teacher's text is not kept)
+        {QStringLiteral("liber"), scansio::liberinitialis,
+            [](const QVariant& v) { return v.toInt() >= 1 && v.toInt() <= scansio::numeruslibrorum; }},
     };
     return o;
 }

@@ -24,6 +24,7 @@
 #include "adiumenta.h"
 #include "applicatio.h"
 #include "cancelli.h"
+#include "notae.h"
 
 using adiumenta::ordines;
 
@@ -137,6 +138,8 @@ private slots:
         {
             Applicatio a;
             incipe(a);
+            QCOMPARE(a.scandor.windowTitle(), QStringLiteral("P. Vergili Maronis Aeneidos Liber Sextus"));
+            a.scandor.partes().Libri[3]->trigger(); // book IV
             a.scandor.partes().Sonus1->trigger();
             horologium(a, [&] {
                 a.horologium().UpDown2->setValue(100);
@@ -151,6 +154,9 @@ private slots:
             const auto& p = a.scandor.partes();
             QCOMPARE(a.scandor.status().spatiumtemporis, 120);
             QVERIFY(a.scandor.status().sonusvolo && p.Sonus1->isChecked() && p.sonus->isEnabled());
+            // the book chosen last
+            QVERIFY(p.Libri[3]->isChecked());
+            QCOMPARE(a.scandor.windowTitle(), QStringLiteral("P. Vergili Maronis Aeneidos Liber Quartus"));
             QVERIFY(a.scandor.status().horologiumvolo && p.Tempus1->isChecked() && p.Tempus->isEnabled());
             // the dialog shows the limit it would have left
             QVERIFY(a.horologium().volo->isChecked());
@@ -252,6 +258,41 @@ private slots:
         QCOMPARE(r.size(), 1);
         QCOMPARE(r[0][QStringLiteral("numerus")].toInt(), 0);
         QCOMPARE(r[0][QStringLiteral("versus")].toString(), QStringLiteral("arma virumque cano troiae qui primus ab oris"));
+    }
+
+    // A verse of another book: the book's numeral and the verse's own number;
+    // and for each mistake its kind and the engine's rule, as Progressus
+    // counts them.
+    void theBookAndTheRulesMissed()
+    {
+        TScandor w;
+        w.memoria().aperi(historia(), praeferentiae());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.partes().Libri[1]->trigger(); // book II
+        w.sortireversum(3);
+        QCOMPARE(w.status().liber, std::string("II"));
+        const int numerus = w.status().numerusversus + 1;
+        // one long mark on the first syllable, one short on the second, one bar after the first letter
+        const int prima = exercitatio::primavocalis(w.status());
+        preme(w.partes().scansiodiscipuli, prima);
+        preme(w.partes().scansiodiscipuli, prima);
+        preme(w.partes().scansiodiscipuli, 1, Qt::RightButton);
+        w.partes().Laboravi->click();
+        const auto r = ordines(historia(), QStringLiteral("SELECT id, liber, numerus FROM conatus"));
+        QCOMPARE(r.size(), 1);
+        QCOMPARE(r[0][QStringLiteral("liber")].toString(), QStringLiteral("II"));
+        QCOMPARE(r[0][QStringLiteral("numerus")].toInt(), numerus);
+        const auto e = ordines(historia(), QStringLiteral("SELECT genus, codex FROM errata"));
+        QStringList errata;
+        for (const auto& x : e)
+            errata << x[QStringLiteral("genus")].toString() + QLatin1Char(' ') + x[QStringLiteral("codex")].toString();
+        // the bar before the first letter is wrong; every syllable but the first is missing
+        QVERIFY2(errata.contains(QStringLiteral("linea linea")), qPrintable(errata.join(QStringLiteral(", "))));
+        QVERIFY2(std::any_of(errata.begin(), errata.end(),
+                     [](const QString& s) { return s.startsWith(QStringLiteral("quantitas ")) && !s.endsWith(QLatin1Char(' ')); }),
+            qPrintable(errata.join(QStringLiteral(", "))));
+        QVERIFY(!errata.contains(QStringLiteral("caesura caesura"))); // no caesura marked: not counted
     }
 
     void theMenuHistoria()
