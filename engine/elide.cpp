@@ -42,7 +42,9 @@ void Machina::elide(Testimonium* testis)
             v.erase(i + 1, 1);
         }
     }
-    // a "#" of the text itself ends the step as a space, like the marks of the handled spaces
+    // The step ends by turning every "#" of the line into a space. The
+    // occurrences passed by carry no mark here, so only a "#" that the verse
+    // itself holds is changed.
     if (v.find('#') != std::string::npos)
         std::replace(v.begin(), v.end(), '#', ' ');
 

@@ -56,10 +56,6 @@ void Machina::notadiphthongos()
     }
 }
 
-// Stage 3 looks at most three places ahead of a verse letter: the two guards
-// and the string's terminating NUL (which is "no character") keep every such
-// read inside the string, so it reads the bytes directly.
-
 // Long by position: a double consonant, or two consonants, follow the vowel.
 Causa Machina::longapositione(char n1, char n2, char n3)
 {
@@ -108,6 +104,9 @@ bool Machina::modo(std::size_t i) const
     return v >= 3 && versusmagistri.compare(v - 3, 4, "modo") == 0;
 }
 
+// Stage 3 looks at most three places ahead of a verse letter: the two guards
+// and the string's terminating NUL (which is "no character") keep every such
+// read inside the string, so it reads the bytes directly.
 void Machina::metiresyllabas(Testimonium* testis)
 {
     char* const x = quantitates.data();
