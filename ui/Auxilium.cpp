@@ -77,7 +77,8 @@ void TAuxilia::ImprimereClick()
                             [textus = textusauxilii(), litterae = litteraechartae(), titulus](
                                 QPrinter& typographus, QString* error) {
                                 return impressio::imprimetextum(typographus, textus, litterae, titulus, error);
-                            }});
+                            },
+                            {}, {}});
 }
 
 bool TAuxilia::imprime(QPrinter& typographus, QString* error) const

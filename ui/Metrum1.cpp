@@ -80,7 +80,7 @@ void TScandor::FormCreate()
     p_.Laboravi->hide();
     p_.Numerus->setEnabled(false);
     p_.Numerus->hide();
-    potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre}, false);
+    potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
 
     const int menum = menuBar()->sizeHint().height();
     setFixedSize(latitudoclientis, altitudoclientis + menum);
@@ -230,6 +230,7 @@ void TScandor::creamenum()
     QMenu* scansio = menuBar()->addMenu(QStringLiteral("&Scansio"));
     p_.Versumeligere1 = actio(scansio, "Versum &eligere", &TScandor::Versumeligere1Click);
     p_.Versumsortiri1 = actio(scansio, "Versum &sortiri", &TScandor::Versumsortiri1Click);
+    p_.VestigiaPDF1 = actio(scansio, "Vestigia in plicam P&DF ...", &TScandor::VestigiaPDF1Click);
     p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
     QMenu* libri = menuBar()->addMenu(QStringLiteral("&Liber"));
     auto* grex = new QActionGroup(this);
@@ -326,7 +327,7 @@ void TScandor::incipeexercitium()
     status_.incipe();
     p_.Status[0]->setText(latine(exercitatio::textusconatus(status_)));
     potestaselectionis(false);
-    potestas({p_.Tempus1, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre}, false);
+    potestas({p_.Tempus1, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
     p_.OmnesScansi->setEnabled(false);
     p_.OmnesScansi->hide();
     p_.Laboravi->setEnabled(true);
@@ -652,7 +653,7 @@ void TScandor::PergisneClick()
     p_.Tempus1->setEnabled(true);
     p_.Tempus->setEnabled(status_.horologiumvolo);
     if (!acta_.vacua())
-        potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre}, true);
+        potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, true);
     status_.pergisne();
     p_.commentor->setInterval(status_.periodusmonendi);
 }
@@ -669,7 +670,18 @@ void TScandor::Videre1Click()
     p_.OmnesScansi->repaint();
 }
 
-void TScandor::Imprimere1Click() { imprimevestigia(acta_, status_.conatus, this); }
+// Without a printer the message offers the PDF: what it saves is the log as
+// the printout left it, its closing lines already appended.
+void TScandor::Imprimere1Click()
+{
+    imprimevestigia(acta_, status_.conatus, this, [this] { servavestigia(acta_, status_.conatus, false, this); });
+}
+
+void TScandor::VestigiaPDF1Click()
+{
+    if (!acta_.vacua())
+        servavestigia(acta_, status_.conatus, true, this);
+}
 
 // ---- settings, help, the end
 

@@ -75,6 +75,7 @@ public:
     void sonusClick();
     void Videre1Click();
     void Imprimere1Click();
+    void VestigiaPDF1Click();
     void Murisusus1Click();
     void De1Click();
     void Exire1Click();
@@ -100,6 +101,7 @@ public:
             *Murisusus1, *De1;
         std::array<QAction*, scansio::numeruslibrorum> Libri; // the menu "Liber", book I first
         QAction* Textumaperire1;
+        QAction* VestigiaPDF1; // the log saved as a PDF, with or without a printer
         QTimer *Clepsydra, *commentor;
     };
     const Partes& partes() const { return p_; }

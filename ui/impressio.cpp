@@ -5,6 +5,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -99,35 +104,28 @@ QColor colorchartae(const QColor& color)
                             static_cast<float>(nonlinearis(b * f)));
 }
 
-bool imprimevestigia(QPrinter& printer, const QList<Linea>& lineae, QString* error)
-{
-    const QString quid = QStringLiteral("vestigia");
-    if (lineae.isEmpty())
-        return erra(error, QStringLiteral("Nulla vestigia sunt : nihil est quod imprimam."));
-    if (sinetypographo(printer))
-        return erra(error, nullustypographus(quid));
-    if (printer.docName().isEmpty())
-        printer.setDocName(QStringLiteral("Vestigia"));
+namespace {
 
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return erra(error, opusrecusatum(quid));
+// The log's pages on a paged device begun by `painter` (a printer or a PDF):
+// one line per row and one colour per line, each character in its own cell;
+// a line that does not fit on the page goes on a new one, and characters past
+// the right edge are left out. False when the device takes no new page.
+bool pingevestigia(QPainter& painter, QPagedPaintDevice& pagina, const QList<Linea>& lineae)
+{
     painter.setFont(litteraevestigiorum());
 
-    // Units to device pixels, whatever resolution the printer chose.
-    const double kx = printer.logicalDpiX() / double(unitatesperpollicem);
-    const double ky = printer.logicalDpiY() / double(unitatesperpollicem);
-    const double latitudopaginae = printer.width() / kx;
-    const double altitudopaginae = printer.height() / ky;
+    // Units to device pixels, whatever resolution the device has.
+    const double kx = pagina.logicalDpiX() / double(unitatesperpollicem);
+    const double ky = pagina.logicalDpiY() / double(unitatesperpollicem);
+    const double latitudopaginae = pagina.width() / kx;
+    const double altitudopaginae = pagina.height() / ky;
 
     int y = initium;
     bool paginavacua = true;
     for (const Linea& linea : lineae) {
         if (!paginavacua && y + altitudo > altitudopaginae) {
-            if (!printer.newPage()) {
-                painter.end();
-                return erra(error, opusrecusatum(quid));
-            }
+            if (!pagina.newPage())
+                return false;
             y = initium;
         }
         painter.setPen(colorchartae(linea.color));
@@ -144,8 +142,52 @@ bool imprimevestigia(QPrinter& printer, const QList<Linea>& lineae, QString* err
         y += altitudo;
         paginavacua = false;
     }
+    return true;
+}
+
+} // namespace
+
+bool imprimevestigia(QPrinter& printer, const QList<Linea>& lineae, QString* error)
+{
+    const QString quid = QStringLiteral("vestigia");
+    if (lineae.isEmpty())
+        return erra(error, QStringLiteral("Nulla vestigia sunt : nihil est quod imprimam."));
+    if (sinetypographo(printer))
+        return erra(error, nullustypographus(quid));
+    if (printer.docName().isEmpty())
+        printer.setDocName(QStringLiteral("Vestigia"));
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return erra(error, opusrecusatum(quid));
+    if (!pingevestigia(painter, printer, lineae)) {
+        painter.end();
+        return erra(error, opusrecusatum(quid));
+    }
     if (!finis(painter, printer))
         return erra(error, opusrecusatum(quid));
+    return true;
+}
+
+bool scribevestigia(const QString& via, const QList<Linea>& lineae, QString* error)
+{
+    if (lineae.isEmpty())
+        return erra(error, QStringLiteral("Nulla vestigia sunt : nihil est quod servem."));
+    const QString nonpotest = QStringLiteral("Plicam %1 scribere non possum : vestigia servata non sunt.").arg(via);
+    // QPdfWriter, not a QPrinter: it asks no printing service anything, so a
+    // student without a printer (or with a silent one) loses no time here
+    QPdfWriter pdf(via);
+    pdf.setTitle(QStringLiteral("Vestigia"));
+    pdf.setCreator(QStringLiteral("Scandor"));
+    pdf.setResolution(unitatesperpollicem * 4);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+        QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return erra(error, nonpotest);
+    const bool factum = pingevestigia(painter, pdf, lineae);
+    if (!painter.end() || !factum)
+        return erra(error, nonpotest);
     return true;
 }
 
@@ -205,10 +247,17 @@ bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font, 
     return true;
 }
 
-void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error)
+void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error, const QString& alia,
+    std::function<void()> aliud)
 {
     auto* nuntius = new QMessageBox(QMessageBox::Warning, titulus, error, QMessageBox::NoButton, parent);
     nuntius->addButton(QStringLiteral("Intellego"), QMessageBox::AcceptRole);
+    if (!alia.isEmpty() && aliud) {
+        QPushButton* b = nuntius->addButton(alia, QMessageBox::ActionRole);
+        // once the box has gone: the way it offers may open a dialog of its own
+        QObject::connect(b, &QAbstractButton::clicked, nuntius,
+            [aliud = std::move(aliud)] { QTimer::singleShot(0, aliud); });
+    }
     nuntius->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(nuntius, &QDialog::finished, nuntius, &QObject::deleteLater);
     nuntius->setWindowModality(Qt::ApplicationModal);

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -44,6 +45,11 @@ bool imprimevestigia(QPrinter& printer, const QList<Linea>& lineae, QString* err
 // screen, in pixels.
 double tabulatio(const QFont& font);
 
+// Writes the log's pages, as imprimevestigia draws them, to a PDF file at
+// `via`, without any printer; false, and a Latin message in *error, when the
+// file cannot be written.
+bool scribevestigia(const QString& via, const QList<Linea>& lineae, QString* error);
+
 // Prints a plain text as it is (tabs and trailing blanks kept) as one job named
 // titulus, over the whole printable area of each page, on as many pages as it needs.
 bool imprimetextum(QPrinter& printer, const QString& textus, const QFont& font,
@@ -58,7 +64,10 @@ std::unique_ptr<QPrinter> typographus(const QString& titulus);
 // why something could not be printed. The box is shown and the call returns:
 // no event loop of its own, so the window's timers and a printing job's
 // answer go on as before; the box is gone once answered.
-void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error);
+// With `alia` and `aliud`, a second button offers another way (saving as a
+// PDF when there is no printer), which `aliud` takes when it is pressed.
+void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error, const QString& alia = {},
+    std::function<void()> aliud = {});
 
 // Why `quid` ("vestigia", "hunc textum") could not be printed: there is no
 // printer, or the printer refused the job.

@@ -47,6 +47,7 @@ struct Vinculum {
 struct Responsum {
     bool factum = false;
     QString error;
+    bool nullus = false; // there is no printer at all
 };
 
 // What the printing thread owns: the order and the promise of its answer.
@@ -76,7 +77,7 @@ void labora(std::shared_ptr<Vinculum> v, std::unique_ptr<Opus> opus)
         if (v->relictum)
             r.error = nonrespondet(opus->iussum.quid);
         else if (!printer)
-            r.error = nullustypographus(opus->iussum.quid);
+            r.error = nullustypographus(opus->iussum.quid), r.nullus = true;
         else
             r.factum = opus->iussum.pinge(*printer, &r.error);
     }
@@ -97,9 +98,9 @@ void labora(std::shared_ptr<Vinculum> v, std::unique_ptr<Opus> opus)
 class Custos : public QObject {
 public:
     Custos(QWidget* parent, std::shared_ptr<Vinculum> v, const QFuture<Responsum>& futurum, QString titulusnuntii,
-           QString quid)
+           QString quid, QString alia, std::function<void()> aliud)
         : QObject(parent), fenestra_(parent), vinculum_(std::move(v)), titulusnuntii_(std::move(titulusnuntii)),
-          quid_(std::move(quid))
+          quid_(std::move(quid)), alia_(std::move(alia)), aliud_(std::move(aliud))
     {
         connect(&vigil_, &QFutureWatcherBase::finished, this, &Custos::responde);
         vigil_.setFuture(futurum);
@@ -116,7 +117,9 @@ private:
         if (!concludi())
             return;
         const Responsum r = vigil_.future().resultCount() > 0 ? vigil_.result() : Responsum{false, opusrecusatum(quid_)};
-        if (!r.factum)
+        if (!r.factum && r.nullus)
+            nuntiaerrorem(fenestra_, titulusnuntii_, r.error, alia_, aliud_);
+        else if (!r.factum)
             nuntiaerrorem(fenestra_, titulusnuntii_, r.error);
     }
 
@@ -143,6 +146,8 @@ private:
     std::shared_ptr<Vinculum> vinculum_;
     QString titulusnuntii_;
     QString quid_;
+    QString alia_;
+    std::function<void()> aliud_;
     QFutureWatcher<Responsum> vigil_;
     QTimer mora_;
     bool conclusum_ = false;
@@ -160,6 +165,8 @@ void mitte(QWidget* parent, Iussum iussum)
     }
     const QString titulusnuntii = iussum.titulusnuntii;
     const QString quid = iussum.quid;
+    QString alia = std::move(iussum.alia);
+    std::function<void()> aliud = std::move(iussum.aliud);
     auto v = std::make_shared<Vinculum>();
     auto opus = std::make_unique<Opus>(Opus{std::move(iussum), QPromise<Responsum>()});
     const QFuture<Responsum> futurum = opus->promissum.future();
@@ -171,7 +178,7 @@ void mitte(QWidget* parent, Iussum iussum)
         return;
     }
     currens = v;
-    new Custos(parent, std::move(v), futurum, titulusnuntii, quid);
+    new Custos(parent, std::move(v), futurum, titulusnuntii, quid, std::move(alia), std::move(aliud));
 }
 
 bool exspecta(std::chrono::milliseconds mora)

@@ -33,6 +33,10 @@ struct Iussum {
     // a Latin message when it cannot. It runs on the printing thread, perhaps
     // after the window that asked is gone, so it owns copies of all it reads.
     std::function<bool(QPrinter&, QString*)> pinge;
+    // Another way, offered beside the message when there is no printer at all:
+    // the caption of its button and what it does (on the window's thread).
+    QString alia;
+    std::function<void()> aliud;
 };
 
 // Sends the job to the default printer from a thread of its own and returns

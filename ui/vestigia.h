@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Vestigia": the log of the run on the default printer, closed by the line
-// that counts the verses attempted.
+// that counts the verses attempted; or, without a printer, in a PDF file.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include <QString>
 
 class QWidget;
 
@@ -13,8 +16,20 @@ class Acta;
 }
 
 // Appends the spacer and the summary to the log (they stay there for good),
-// then sends every line of it to the printer and returns at once; when the log
-// cannot be printed (no printer, a refused job, a printer that does not
-// answer, an earlier printout still waiting for it) a Latin message over
-// `parent` says why, and the log keeps every line.
-void imprimevestigia(exercitatio::Acta& acta, std::int32_t conatus, QWidget* parent);
+// then prints every line of it; when the log cannot be printed a Latin message
+// over `parent` says why, and the log keeps every line. Without any printer
+// the message offers `inplicam`: the log saved as a PDF instead.
+void imprimevestigia(exercitatio::Acta& acta, std::int32_t conatus, QWidget* parent,
+    std::function<void()> inplicam = {});
+
+// The log's pages as the printout draws them, in a PDF file at `via`, closed
+// by a spacer and the summary when `claude` (on the pages only: the log itself
+// is not touched); false, and a Latin message in *error, when the file cannot
+// be written.
+bool scribevestigia(const QString& via, const exercitatio::Acta& acta, std::int32_t conatus, bool claude,
+    QString* error);
+
+// "Vestigia in plicam PDF": asks for a file in the platform's dialog (named
+// for the day) and writes the log there; a Latin message when it cannot.
+// After a printout that found no printer the log is closed already: `claude` false.
+void servavestigia(const exercitatio::Acta& acta, std::int32_t conatus, bool claude, QWidget* parent);

@@ -10,11 +10,15 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <random>
@@ -27,6 +31,8 @@
 #include "corpus.h"
 #include "sonus.h"
 #include "visus.h"
+#include "vestigia.h"
+#include "acta.h"
 
 namespace {
 
@@ -502,7 +508,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(nuntii.size(), 1, 30000);
         QCOMPARE(nuntii.lecti()[0].textus, QStringLiteral("Nullum typographum invenio : vestigia imprimere non possum."));
         QCOMPARE(nuntii.lecti()[0].titulus, QStringLiteral("Vestigia"));
-        QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")}); // no English button
+        // no English button; and the offer of a PDF instead
+        QCOMPARE(nuntii.lecti()[0].globuli, (QStringList{QStringLiteral("Intellego"), QStringLiteral("In plicam PDF ...")}));
         // the spacer and the summary stay in the log, which keeps every line
         QCOMPARE(w.acta().versusscansi().size(), std::size_t{6});
         QCOMPARE(w.acta().versusscansi()[5], std::string("Scandere conatus es I  versum."));
@@ -523,6 +530,78 @@ private slots:
         QCOMPARE(l[6], w.status().notaediscipuli);
         QCOMPARE(l[11], std::string("Scandere conatus es II  versus."));
         QCOMPARE(p.OmnesScansi->ordines().rowCount(), 9); // the printouts' lines stay out of the view
+    }
+
+    // Without a printer the message offers a PDF; the menu item makes one at
+    // any time between exercises. Both through the platform's save dialog, and
+    // the file read back: every line of the log, in order, letter for letter.
+    void vestigiaInAPdf()
+    {
+        QTemporaryDir dir;
+        TScandor w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto& p = w.partes();
+        QVERIFY(!p.VestigiaPDF1->isEnabled()); // an empty log
+        elige(w, 1);
+        preme(p.scansiodiscipuli, 2);
+        QVERIFY(!p.VestigiaPDF1->isEnabled()); // nor while marking
+        p.Laboravi->click();
+        p.Pergisne->click();
+        QVERIFY(p.VestigiaPDF1->isEnabled());
+
+        // answers the save dialog with a file of the test's folder
+        const auto responde = [&](const QString& nomen) {
+            QTimer* t = new QTimer(&w);
+            connect(t, &QTimer::timeout, t, [t, &dir, nomen] {
+                for (QWidget* x : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<QFileDialog*>(x); d && d->isVisible()) {
+                        t->deleteLater();
+                        // the name typed in, as a student would
+                        if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                            e->setText(dir.filePath(nomen));
+                        QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection); // inside its own loop
+                    }
+            });
+            t->start(20);
+        };
+        const auto lege = [](const QString& pdf) {
+            const charta::Exitus e = charta::exsequere(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            return QString::fromUtf8(e.textus).remove(QRegularExpression(QStringLiteral("\\s")));
+        };
+        const auto expectatum = [&](bool summa) {
+            exercitatio::Acta a = w.acta();
+            if (summa)
+                a.adscribesummam(w.status().conatus);
+            QString s;
+            for (const auto& l : exercitatio::lineaeimprimendae(a))
+                s += QString::fromLatin1(l.textus.c_str());
+            return s.remove(QRegularExpression(QStringLiteral("\\s")));
+        };
+
+        responde(QStringLiteral("menu.pdf"));
+        p.VestigiaPDF1->trigger();
+        QTRY_VERIFY(QFile::exists(dir.filePath(QStringLiteral("menu.pdf"))));
+        QCOMPARE(w.acta().versusscansi().size(), std::size_t{4}); // the log itself is not touched
+        QCOMPARE(lege(dir.filePath(QStringLiteral("menu.pdf"))), expectatum(true));
+
+        // "Vestigia" without a printer, and the message's second button
+        QTimer* t = new QTimer(&w);
+        connect(t, &QTimer::timeout, t, [t] {
+            for (QWidget* x : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(x); m && m->isVisible() && m->buttons().size() == 2) {
+                    t->deleteLater();
+                    for (QAbstractButton* b : m->buttons())
+                        if (b->text() == QStringLiteral("In plicam PDF ..."))
+                            b->click();
+                }
+        });
+        t->start(20);
+        responde(QStringLiteral("nuntius.pdf"));
+        p.Imprimere->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("nuntius.pdf"))), 30000);
+        QCOMPARE(w.acta().versusscansi().size(), std::size_t{6}); // the printout's closing lines, once
+        QCOMPARE(lege(dir.filePath(QStringLiteral("nuntius.pdf"))), expectatum(false));
     }
 
     // Run by ctest beside a private CUPS whose default queue writes PDF files.
