@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev zlib1g-dev
   fonts-liberation2 fonts-dejavu-core
 )
 if [ "${1:-}" = test ]; then
