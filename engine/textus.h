@@ -41,11 +41,13 @@ struct Lectio {
 };
 
 // Reads the file at `via`; the book's caption is the file's name without its folder.
-// With `doctior`, a line counts as scanned when the lexicon's second opinion
-// scans it (Machina::scandeversumdoctius).
-Lectio legetextum(const std::filesystem::path& via, bool doctior = false);
+Lectio legetextum(const std::filesystem::path& via);
 // The same on the bytes of a file already read, with `titulus` as the caption.
-Lectio legetextum(std::string_view bytes, std::string titulus, bool doctior = false);
+Lectio legetextum(std::string_view bytes, std::string titulus);
+// The same two for "Machina doctior": a line counts as scanned when the
+// lexicon's second opinion scans it (Machina::scandeversumdoctius).
+Lectio legetextumdoctius(const std::filesystem::path& via);
+Lectio legetextumdoctius(std::string_view bytes, std::string titulus);
 
 // What the user is told, in Latin, of a fault; empty for Vitium::nullum.
 std::string_view nuntius(Vitium v);

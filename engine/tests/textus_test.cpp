@@ -170,10 +170,11 @@ TEST_F(Textus, WithTheLexiconALineThatOnlyItScansIsEnough)
 {
     const auto via = scribe("locus.txt", "externique iterum thalami.\ncorpora natorum ; stat ductis sortibus urna.\n");
     EXPECT_EQ(legetextum(via).vitium, Vitium::nihilscanditur);
-    const auto lectio = legetextum(via, true);
+    const auto lectio = scansio::legetextumdoctius(via);
     ASSERT_TRUE(lectio);
     EXPECT_EQ(lectio.liber.numerus(), 2);
-    EXPECT_EQ(legetextum("externique iterum thalami.\n", "locus.txt", true).vitium, Vitium::nihilscanditur);
+    EXPECT_EQ(lectio.liber.titulus(), "locus.txt");
+    EXPECT_EQ(scansio::legetextumdoctius("externique iterum thalami.\n", "locus.txt").vitium, Vitium::nihilscanditur);
 }
 
 TEST_F(Textus, TakesTextsUpToItsLimits)

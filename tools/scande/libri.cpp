@@ -118,7 +118,7 @@ Electio eligelibrum(const std::string& liber, const std::string& textus, bool st
 {
     Electio e;
     if (!textus.empty()) {
-        auto lectio = scansio::legetextum(textus, doctior);
+        auto lectio = doctior ? scansio::legetextumdoctius(textus) : scansio::legetextum(textus);
         if (!lectio) {
             e.vitium = textus + ": " + std::string(scansio::nuntius(lectio.vitium)) + " ("
                 + std::string(scansio::glossa(lectio.vitium)) + ")";
