@@ -35,14 +35,14 @@ constexpr char forma(char c)
 // A form in que, ne or ve is read both whole and as its base with the
 // enclitic (whose e is short); where the two readings differ, the vowel is
 // left unknown.
-std::string_view codicesverbi(const Lexicon& lexicon, std::string_view clavis, Verbum& codices)
+std::string_view codicesverbi(const Lexicon& lex, std::string_view clavis, Verbum& codices)
 {
-    const std::string_view tota = lexicon.quantitates(clavis);
+    const std::string_view tota = lex.quantitates(clavis);
     std::string_view basis;
     std::size_t encliticae = 0;
     for (const std::string_view enclitica : {"que", "ne", "ue"}) {
         if (clavis.size() > enclitica.size() + 1 && clavis.ends_with(enclitica)) {
-            basis = lexicon.quantitates(clavis.substr(0, clavis.size() - enclitica.size()));
+            basis = lex.quantitates(clavis.substr(0, clavis.size() - enclitica.size()));
             if (!basis.empty()) {
                 encliticae = enclitica.size();
                 break;
@@ -86,7 +86,7 @@ int Machina::implelexico(Testimonium& t)
     std::string& q = quantitates;
     // the elided verse stands in quantitates between the two guards
     const std::size_t n = std::min(origo.size(), q.size() >= 4 ? q.size() - 4 : std::size_t{0});
-    const Lexicon* lexicon = nullptr; // loaded when a word first needs it
+    const Lexicon* lex = nullptr; // loaded when a word first needs it
     Verbum clavis, codices;
     int impletae = 0;
 
@@ -121,10 +121,10 @@ int Machina::implelexico(Testimonium& t)
                     clavis[m++] = f;
             }
         }
-        if (!lexicon && !nimislongum && m > 0)
-            lexicon = &scansio::lexicon();
+        if (!lex && !nimislongum && m > 0)
+            lex = &lexicon();
         const std::string_view c = nimislongum || m == 0 ? std::string_view{}
-                                                         : codicesverbi(*lexicon, {clavis.data(), m}, codices);
+                                                         : codicesverbi(*lex, {clavis.data(), m}, codices);
         // each open vowel of the kept letters takes its letter's code
         std::size_t littera = 0;
         for (std::size_t j = k0; j < k && !c.empty(); ++j) {
@@ -132,13 +132,13 @@ int Machina::implelexico(Testimonium& t)
             if (!forma(v[p]))
                 continue;
             const std::size_t i = j + 2;
-            const char codex = littera < c.size() ? c[littera] : '.';
+            const char signum = littera < c.size() ? c[littera] : '.';
             ++littera;
             if (q[i] != '?')
                 continue;
-            if (codex == 'L')
+            if (signum == 'L')
                 q[i] = '_';
-            else if (codex == 'S' && !brevisincerta(q, i))
+            else if (signum == 'S' && !brevisincerta(q, i))
                 q[i] = 'U';
             else
                 continue;

@@ -135,7 +135,8 @@ std::string recusatio(const Explicatio& x);
 // "dactylus" or "spondeus" for foot 1 to 6 of an accepted verse.
 std::string_view nomenpedis(const Explicatio& x, int pes);
 
-// What stages 1 and 3 record when an explanation asks for it.
+// What stages 1 and 3 record when an explanation asks for it. The lexicon's
+// second opinion reads stage 1's record too, to find each letter's word.
 struct Testimonium {
     std::string versus;              // the verse before stage 1
     std::vector<std::int32_t> origo; // for each character of the verse as stage 1 leaves it: its position
