@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Engine throughput over Book VI and over all twelve books, the heap
 // allocations a scan makes once the working strings have grown, the cost of
-// splitting the embedded books into lines, and the scan explained mark by mark.
+// splitting the embedded books into lines, the scan explained mark by mark,
+// and "Machina doctior": unpacking the lexicon, and the second opinion on the
+// verses the rules refuse.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -14,6 +17,7 @@
 #include "corpus.h"
 #include "liber.h"
 #include "explicatio.h"
+#include "lexicon.h"
 #include "machina.h"
 #include "purgaversum.h"
 
@@ -145,6 +149,105 @@ void BM_Explicatio(benchmark::State& state)
         / static_cast<double>(state.iterations() * static_cast<long>(purgati.size()));
 }
 BENCHMARK(BM_Explicatio)->Unit(benchmark::kMicrosecond);
+
+// Unpacking the embedded lexicon and indexing its forms, as its first use does.
+void BM_LexiconLegere(benchmark::State& state)
+{
+    std::size_t formae = 0;
+    for (auto _ : state) {
+        const scansio::Lexicon l = scansio::legelexicon();
+        formae = l.numerus();
+        benchmark::DoNotOptimize(formae);
+    }
+    state.counters["forms"] = static_cast<double>(formae);
+    state.counters["MB_held"] = static_cast<double>(scansio::legelexicon().magnitudo()) / 1e6;
+}
+BENCHMARK(BM_LexiconLegere)->Unit(benchmark::kMillisecond);
+
+// The normalised lines of the twelve books that the rules refuse: all of
+// them, or only those that two or more patterns fit (the only ones the
+// lexicon is asked about: filling open marks cannot make a pattern fit).
+std::vector<std::string> recusati(bool solumambigui)
+{
+    std::vector<std::string> r;
+    scansio::Machina m;
+    for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+        const auto& l = scansio::liber(n);
+        for (int i = 0; i < l.numerus(); ++i) {
+            m.versusmagistri = scansio::purgaversum(l.versus(i));
+            const std::string v = m.versusmagistri;
+            m.scandeversum();
+            const auto congruentes = std::count(m.congruentia.begin(), m.congruentia.end(), true);
+            if (!m.scansiofacta && (!solumambigui || congruentes >= 2))
+                r.push_back(v);
+        }
+    }
+    return r;
+}
+
+// A refused verse scanned by the rules alone (the reference), and with the
+// second opinion: the difference is what the lexicon's step costs. The
+// lexicon is loaded before the timing starts.
+void scandererecusatos(benchmark::State& state, bool doctior, bool solumambigui)
+{
+    const auto versus = recusati(solumambigui);
+    scansio::lexicon();
+    scansio::Machina m;
+    for (const auto& v : versus) { // let the working strings grow once
+        m.versusmagistri.assign(v);
+        m.scandeversumdoctius();
+    }
+    long ante = allocationes.load();
+    long scansi = 0;
+    for (auto _ : state) {
+        for (const auto& v : versus) {
+            m.versusmagistri.assign(v);
+            if (doctior)
+                m.scandeversumdoctius();
+            else
+                m.scandeversum();
+            scansi += m.scansiofacta;
+        }
+        benchmark::DoNotOptimize(scansi);
+    }
+    const auto n = static_cast<double>(state.iterations() * static_cast<long>(versus.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(versus.size()));
+    state.counters["verses"] = static_cast<double>(versus.size());
+    // seconds per verse, printed with an SI prefix (2.6u: 2.6 microseconds)
+    state.counters["s_per_verse"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_verse"] = static_cast<double>(allocationes.load() - ante) / n;
+}
+void BM_RecusatiRegulis(benchmark::State& state) { scandererecusatos(state, false, false); }
+void BM_RecusatiDoctius(benchmark::State& state) { scandererecusatos(state, true, false); }
+void BM_AmbiguiRegulis(benchmark::State& state) { scandererecusatos(state, false, true); }
+void BM_AmbiguiDoctius(benchmark::State& state) { scandererecusatos(state, true, true); }
+BENCHMARK(BM_RecusatiRegulis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecusatiDoctius)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmbiguiRegulis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmbiguiDoctius)->Unit(benchmark::kMicrosecond);
+
+// A whole pass over the twelve books with the option on, as `scande --doctior
+// --stats --liber all` makes it.
+void BM_LibriScansusDoctius(benchmark::State& state)
+{
+    scansio::lexicon();
+    scansio::Machina m;
+    long lineae = 0, scansi = 0;
+    for (auto _ : state) {
+        for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+            const auto& l = scansio::liber(n);
+            for (int i = 0; i < l.numerus(); ++i) {
+                scansio::purgaversum(l.versus(i), m.versusmagistri);
+                m.scandeversumdoctius();
+                scansi += m.scansiofacta;
+            }
+            lineae += l.numerus();
+        }
+        benchmark::DoNotOptimize(scansi);
+    }
+    state.SetItemsProcessed(lineae);
+}
+BENCHMARK(BM_LibriScansusDoctius)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

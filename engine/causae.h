@@ -25,6 +25,7 @@ enum class Causa : std::uint8_t {
     diphthongus,    // long by nature: a diphthong
     metrum,         // no rule: the one fitting pattern, or the close of the verse, gave the mark
     anceps,         // the last syllable, left free
+    lexicon,        // long or short by nature: the lexicon of natural lengths knows the vowel (the second opinion)
 
     // an elision
     prodelisio,        // the e of est or es after a vowel or m
@@ -43,7 +44,7 @@ namespace detail {
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(Causa::numerus)> codices = {
     "",
     "positio-duplex", "positio", "positio-trans", "positio-vocales", "ante-vocalem", "ante-h",
-    "natura-s", "natura-o", "diphthongus", "metrum", "anceps",
+    "natura-s", "natura-o", "diphthongus", "metrum", "anceps", "lexicon",
     "prodelisio", "elisio-diphthongus", "ecthlipsis", "elisio",
     "penthemimeres", "hephthemimeres",
 };

@@ -66,6 +66,16 @@ std::array<std::int32_t, 2> testes(const Testimonium& t, std::size_t k, Causa c)
     case Causa::positiovocales:
     case Causa::anteh: return {ad(k + 1), ad(k + 2)};
     case Causa::positiotrans: return {ad(k + 1), ad(k + 3)}; // the word space between them
+    case Causa::lexicon: {
+        // the word around the vowel, in the verse before elision
+        const std::string& v = t.versus;
+        const std::int32_t p = ad(k);
+        if (p < 0)
+            return {-1, -1};
+        const std::size_t a = v.find_last_of(' ', static_cast<std::size_t>(p));
+        const std::size_t b = std::min(v.find(' ', static_cast<std::size_t>(p)), v.size());
+        return {a == std::string::npos ? 0 : static_cast<std::int32_t>(a + 1), static_cast<std::int32_t>(b - 1)};
+    }
     default: return {-1, -1};
     }
 }
@@ -190,10 +200,11 @@ void confinia(Explicatio& x)
 
 } // namespace
 
-void explica(std::string_view versus, Explicatio& x)
+void explica(std::string_view versus, Explicatio& x, bool doctior)
 {
     x.versus.assign(versus);
     x.scansiofacta = false;
+    x.exlexico = false;
     x.congruentia.fill(false);
     x.versusmagistri.clear();
     x.notaemagistri.clear();
@@ -227,6 +238,8 @@ void explica(std::string_view versus, Explicatio& x)
     }
     ordinaelisiones(t, x);
     m.conferschemata();
+    if (doctior)
+        x.exlexico = m.secundasententia(t);
     x.scansiofacta = m.scansiofacta;
     x.congruentia = m.congruentia;
     if (!x.scansiofacta) {
@@ -244,10 +257,10 @@ void explica(std::string_view versus, Explicatio& x)
     confinia(x);
 }
 
-Explicatio explica(std::string_view versus)
+Explicatio explica(std::string_view versus, bool doctior)
 {
     Explicatio x;
-    explica(versus, x);
+    explica(versus, x, doctior);
     return x;
 }
 

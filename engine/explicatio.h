@@ -36,7 +36,8 @@ struct Syllaba {
     std::int8_t pes = 0;       // the foot it belongs to, 1 to 6
     // positions of the letters the rule read after the vowel, -1 where none:
     // the consonant(s) or vowel(s) of position, the vowel or h that follows,
-    // the s of as/es/os, the second letter of a diphthong
+    // the s of as/es/os, the second letter of a diphthong; for a mark of the
+    // lexicon, the first and the last letter of the word it was asked about
     std::array<std::int32_t, 2> testes{-1, -1};
 };
 
@@ -91,6 +92,7 @@ struct Columna {
 struct Explicatio {
     std::string versus; // the normalised verse the scan started from
     bool scansiofacta = false;
+    bool exlexico = false; // accepted only with the lexicon's second opinion
     std::array<bool, numerusschematum> congruentia{}; // the patterns that fitted
 
     // For an accepted verse; a refused one keeps only its elisions and its
@@ -110,13 +112,16 @@ struct Explicatio {
 };
 
 // Explains the scansion of a normalised verse (purgaversum's output); the
-// lines it holds are those the engine's own scan writes.
-void explica(std::string_view versus, Explicatio& x);
-Explicatio explica(std::string_view versus);
+// lines it holds are those the engine's own scan writes: scandeversum's, or
+// with `doctior` scandeversumdoctius', whose marks from the lexicon have the
+// cause Causa::lexicon.
+void explica(std::string_view versus, Explicatio& x, bool doctior = false);
+Explicatio explica(std::string_view versus, bool doctior = false);
 
 // The teacher's words for each reason, naming the letters involved:
 //   "longa positione : sequuntur n et t", "brevis : vocalis ante vocalem a",
-//   "longa natura : diphthongus ae", "ex metro : pes II dactylus", "syllaba anceps",
+//   "longa natura : diphthongus ae", "longa natura : ex lexico (regina)",
+//   "brevis natura : ex lexico (pater)", "ex metro : pes II dactylus", "syllaba anceps",
 //   "elisio : e ante vocalem i", "caesura penthemimeres : post primam syllabam pedis III",
 //   "finis pedis II : dactylus".
 std::string ratio(const Explicatio& x, const Syllaba& s);
@@ -130,7 +135,8 @@ std::string recusatio(const Explicatio& x);
 // "dactylus" or "spondeus" for foot 1 to 6 of an accepted verse.
 std::string_view nomenpedis(const Explicatio& x, int pes);
 
-// What stages 1 and 3 record when an explanation asks for it.
+// What stages 1 and 3 record when an explanation asks for it. The lexicon's
+// second opinion reads stage 1's record too, to find each letter's word.
 struct Testimonium {
     std::string versus;              // the verse before stage 1
     std::vector<std::int32_t> origo; // for each character of the verse as stage 1 leaves it: its position

@@ -55,6 +55,12 @@ std::string ratio(const Explicatio& x, const Syllaba& s)
     case Causa::naturas: return "longa natura : verbum in " + littera(x, s.locus) + a + " desinit";
     case Causa::naturao: return "longa natura : verbum in o desinit";
     case Causa::diphthongus: return "longa natura : diphthongus " + littera(x, s.locus) + a;
+    case Causa::lexicon: {
+        const std::string verbum = s.testes[0] >= 0 && s.testes[1] >= s.testes[0]
+            ? x.versus.substr(static_cast<std::size_t>(s.testes[0]), static_cast<std::size_t>(s.testes[1] - s.testes[0] + 1))
+            : std::string();
+        return std::string(s.nota == 'U' ? "brevis" : "longa") + " natura : ex lexico (" + verbum + ")";
+    }
     case Causa::metrum: return "ex metro : " + pes(x, s.pes);
     case Causa::anceps: return "syllaba anceps";
     default: return {};

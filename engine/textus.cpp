@@ -26,9 +26,9 @@ bool nontextus(std::string_view s)
     });
 }
 
-} // namespace
-
-Lectio legetextum(std::string_view bytes, std::string titulus)
+// Reads the bytes of a text; with `doctior` a line that only the lexicon's
+// second opinion scans is enough.
+Lectio lege(std::string_view bytes, std::string titulus, bool doctior)
 {
     if (bytes.size() > magnitudomaxima)
         return {{}, Vitium::nimismagnum};
@@ -50,14 +50,17 @@ Lectio legetextum(std::string_view bytes, std::string titulus)
         if (m.versusmagistri.empty())
             continue;
         aliquid = true;
-        m.scandeversum();
+        if (doctior)
+            m.scandeversumdoctius();
+        else
+            m.scandeversum();
         if (m.scansiofacta)
             return {std::move(liber), Vitium::nullum};
     }
     return {{}, aliquid ? Vitium::nihilscanditur : Vitium::vacuum};
 }
 
-Lectio legetextum(const std::filesystem::path& via)
+Lectio legefasciculum(const std::filesystem::path& via, bool doctior)
 {
     // Only a plain file: not a folder, nor a device or a pipe that might never end.
     std::error_code ec;
@@ -75,8 +78,15 @@ Lectio legetextum(const std::filesystem::path& via)
     if (f.bad())
         return {{}, Vitium::illegibile};
     bytes.resize(static_cast<std::size_t>(f.gcount()));
-    return legetextum(bytes, via.filename().string());
+    return lege(bytes, via.filename().string(), doctior);
 }
+
+} // namespace
+
+Lectio legetextum(std::string_view bytes, std::string titulus) { return lege(bytes, std::move(titulus), false); }
+Lectio legetextum(const std::filesystem::path& via) { return legefasciculum(via, false); }
+Lectio legetextumdoctius(std::string_view bytes, std::string titulus) { return lege(bytes, std::move(titulus), true); }
+Lectio legetextumdoctius(const std::filesystem::path& via) { return legefasciculum(via, true); }
 
 std::string_view nuntius(Vitium v)
 {

@@ -279,9 +279,10 @@ void Comparatio::caesurae()
 
 } // namespace
 
-void confer(std::string_view versus, std::string_view versusdiscipuli, std::string_view notaediscipuli, Collatio& c)
+void confer(std::string_view versus, std::string_view versusdiscipuli, std::string_view notaediscipuli, Collatio& c,
+    bool doctior)
 {
-    scansio::explica(versus, c.magister);
+    scansio::explica(versus, c.magister, doctior);
     c.observationes.clear();
     c.loci.clear();
     c.columnae.assign(versus.size(), -1);
@@ -332,7 +333,8 @@ void confer(std::string_view versus, std::string_view versusdiscipuli, std::stri
 Collatio confer(const Exercitium& e)
 {
     Collatio c;
-    confer(e.versuspurgatus, e.versusdiscipuli, e.notaediscipuli, c);
+    // a verse the rules accept is explained the same with the lexicon or without
+    confer(e.versuspurgatus, e.versusdiscipuli, e.notaediscipuli, c, e.doctior || e.exlexico);
     return c;
 }
 

@@ -11,7 +11,12 @@ bool Exercitium::elige(std::string_view textus)
     scansio::purgaversum(textus, versuspurgatus);
     versusmagistri = versuspurgatus;
     versusdiscipuli = versuspurgatus;
-    scandeversum();
+    if (doctior) {
+        scandeversumdoctius();
+    } else {
+        scandeversum();
+        exlexico = false;
+    }
     return scansiofacta;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a verse and a run of mouse clicks: the student's lines keep
+// Any bytes as a verse and a run of mouse clicks, with the lexicon's second
+// opinion or without: the student's lines keep
 // their invariants, the verdict has one flag of each group, the log takes the
 // attempt, and the comparison with the engine accounts for every mark.
 #include <algorithm>
@@ -96,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t longitudo = std::min<std::size_t>(data[0], size - 1);
     std::size_t k = 1;
     exercitatio::Exercitium e;
+    e.doctior = (size >> 1) & 1; // "Machina doctior" for half the inputs
     bool copia = false;
     if (longitudo == 0) {
         if (size < 4)

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes through the normaliser and the engine: no crash, no read outside a
-// line, and an accepted verse always comes out as a well-formed hexameter,
-// explained mark by mark.
+// Any bytes through the normaliser and the engine, with and without the
+// lexicon's second opinion: no crash, no read outside a line, an accepted verse
+// always comes out as a well-formed hexameter, explained mark by mark, and the
+// lexicon changes nothing the rules accept.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "cave.h"
 #include "explicatio.h"
+#include "lexicon.h"
 #include "litterae.h"
 #include "machina.h"
 #include "purgaversum.h"
@@ -24,6 +26,7 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
     using scansio::Causa;
     const std::string& S = x.versus;
     cave(x.scansiofacta == m.scansiofacta && x.versusmagistri == m.versusmagistri);
+    cave(x.exlexico == (m.exlexico && m.scansiofacta));
     cave(x.congruentia == m.congruentia);
     cave(x.litterae.size() == S.size());
     // each elision's letters stand at its position, and each deleted letter belongs to one elision
@@ -63,6 +66,17 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
         switch (syl.causa) {
         case Causa::metrum: cave(syl.nota == '_' || syl.nota == 'U'); break;
         case Causa::anceps: cave(syl.nota == '?' && s + 1 == x.syllabae.size()); break;
+        case Causa::lexicon: {
+            // only a second opinion sets it, on a vowel of the word it names
+            cave(x.exlexico && (syl.nota == '_' || syl.nota == 'U'));
+            cave(scansio::vocalis(S[static_cast<std::size_t>(syl.locus)]));
+            const auto [a, b] = syl.testes;
+            cave(a >= 0 && a <= syl.locus && syl.locus <= b && static_cast<std::size_t>(b) < S.size());
+            const std::string_view verbum = std::string_view(S).substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a + 1));
+            cave(verbum.find(' ') == std::string_view::npos);
+            cave((a == 0 || S[static_cast<std::size_t>(a - 1)] == ' ') && (static_cast<std::size_t>(b) + 1 == S.size() || S[static_cast<std::size_t>(b) + 1] == ' '));
+            break;
+        }
         default:
             cave(syl.causa > Causa::nulla && syl.causa < Causa::metrum && syl.nota == scansio::notacausae(syl.causa));
             cave(scansio::vocalis(S[static_cast<std::size_t>(syl.locus)]));
@@ -95,6 +109,23 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
         scansio::ratio(x, static_cast<std::int32_t>(c));
 }
 
+// An accepted verse: two lines of one length, seven bars, 13 to 17 marks.
+void hexametrum(const scansio::Machina& m)
+{
+    if (!m.scansiofacta)
+        return;
+    const std::string& v = m.versusmagistri;
+    const std::string& n = m.notaemagistri;
+    cave(v.size() == n.size());
+    // seven bars in the mark line; a "|" typed into the verse stays a character of it
+    cave(std::count(n.begin(), n.end(), '|') == 7);
+    cave(v.front() == '|' && v.back() == '|');
+    const auto notae = std::count_if(n.begin(), n.end(), scansio::nota);
+    cave(notae >= 13 && notae <= 17);
+    for (std::size_t k = 0; k < v.size(); ++k)
+        cave(n[k] != '|' || v[k] == '|');
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -110,18 +141,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static scansio::Explicatio x; // its storage reused, too
     scansio::explica(purgatus, x);
     explicatioconstat(x, m);
-    if (m.scansiofacta) {
-        const std::string& v = m.versusmagistri;
-        const std::string& n = m.notaemagistri;
-        cave(v.size() == n.size());
-        // seven bars in the mark line; a "|" typed into the verse stays a character of it
-        cave(std::count(n.begin(), n.end(), '|') == 7);
-        cave(v.front() == '|' && v.back() == '|');
-        const auto notae = std::count_if(n.begin(), n.end(), scansio::nota);
-        cave(notae >= 13 && notae <= 17);
-        for (std::size_t k = 0; k < v.size(); ++k)
-            cave(n[k] != '|' || v[k] == '|');
-    }
+    hexametrum(m);
+
+    // the second opinion: what the rules accept stays exactly theirs; what
+    // they refuse may scan, as a well-formed hexameter explained as it stands
+    static scansio::Machina d;
+    d.versusmagistri = purgatus;
+    d.scandeversumdoctius();
+    cave(d.exlexico == (d.scansiofacta && !m.scansiofacta));
+    if (m.scansiofacta)
+        cave(d.versusmagistri == m.versusmagistri && d.notaemagistri == m.notaemagistri
+            && d.formulapedum == m.formulapedum);
+    hexametrum(d);
+    static scansio::Explicatio xd;
+    scansio::explica(purgatus, xd, true);
+    explicatioconstat(xd, d);
+
+    // the lexicon: a form is listed with one code per letter, or not at all
+    const std::string_view codices = scansio::lexicon().quantitates(textus);
+    cave(codices.empty() || (codices.size() == textus.size() && codices.find_first_not_of("LS.") == std::string_view::npos));
     // pasted text: whatever comes in, the Latin-1 that goes out comes back unchanged
     const std::string latine = scansio::ex_utf8(textus);
     cave(scansio::ex_utf8(scansio::in_utf8(latine)) == latine);

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libpulse-dev zlib1g-dev
   # the history (Qt SQL's SQLite driver) and the progress charts; Debian's
   # Qt Charts finds its CMake files only with the OpenGL development files
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev

@@ -164,6 +164,19 @@ TEST_F(Textus, RefusesWhatItCannotUse)
         EXPECT_EQ(legetextum(via).vitium, Vitium::illegibile) << via;
 }
 
+// A text of which only the lexicon's second opinion scans a line is read when
+// it is asked for, and refused otherwise.
+TEST_F(Textus, WithTheLexiconALineThatOnlyItScansIsEnough)
+{
+    const auto via = scribe("locus.txt", "externique iterum thalami.\ncorpora natorum ; stat ductis sortibus urna.\n");
+    EXPECT_EQ(legetextum(via).vitium, Vitium::nihilscanditur);
+    const auto lectio = scansio::legetextumdoctius(via);
+    ASSERT_TRUE(lectio);
+    EXPECT_EQ(lectio.liber.numerus(), 2);
+    EXPECT_EQ(lectio.liber.titulus(), "locus.txt");
+    EXPECT_EQ(scansio::legetextumdoctius("externique iterum thalami.\n", "locus.txt").vitium, Vitium::nihilscanditur);
+}
+
 TEST_F(Textus, TakesTextsUpToItsLimits)
 {
     // as many lines as the verse dialog counts, the last one ended

@@ -212,6 +212,33 @@ TEST(Collatio, AWrongElisionIsOneFindingAndChangesNoVerdict)
     EXPECT_EQ(iterum.caesurabona, iudicatum.caesurabona);
 }
 
+// A verse chosen with the lexicon is compared with the lexicon's scansion,
+// even when the setting has been switched off since; its marks are explained
+// as the lexicon's, naming the word.
+TEST(Collatio, TheLexiconsMarksAreExplainedAsItsOwn)
+{
+    exercitatio::Exercitium e;
+    e.doctior = true;
+    ASSERT_TRUE(probatio::incipe(e, std::string(scansio::corpus::versus(21)))); // corpora natorum ; stat ...
+    ASSERT_TRUE(e.exlexico);
+    exercitatio::Exercitium copia = e;
+    ASSERT_EQ(probatio::imitare(copia), "");
+    copia.doctior = false;
+    const auto c = exercitatio::confer(copia);
+    EXPECT_TRUE(c.magister.exlexico);
+    EXPECT_TRUE(c.nihilerratum());
+
+    // the second o of corpora marked long: wrong, and the lexicon says why
+    const int o = static_cast<int>(copia.versusdiscipuli.find("corpora")) + 5; // its 1-based column
+    exercitatio::ponequantitatem(copia, o, '_');
+    const auto r = errata(exercitatio::confer(copia));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].columna, o - 1);
+    EXPECT_EQ(r[0].status, Status::falsa);
+    EXPECT_EQ(r[0].magistri, 'U');
+    EXPECT_EQ(r[0].ratio, "brevis natura : ex lexico (corpora)");
+}
+
 // Over the whole book: a diligent student's copy has nothing wrong, and each
 // of its marks has its own right finding.
 TEST(Collatio, EveryCopyOfTheBookIsRight)

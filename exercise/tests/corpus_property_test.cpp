@@ -8,6 +8,7 @@
 #include <random>
 
 #include "acta.h"
+#include "collatio.h"
 #include "discipulus.h"
 #include "iudicium.h"
 #include "liber.h"
@@ -101,6 +102,36 @@ TEST(CorpusProperty, CopyingTheEngineIsJudgedAllRight)
     // every verse named above fails for a reason the student's rules give
     for (const auto& s : impossibiles)
         EXPECT_NE(s.find("diphthong"), std::string::npos) << s;
+}
+
+// With "Machina doctior", the verses only the lexicon scans: a student who
+// copies its scansion is judged wholly right, and so is the comparison.
+TEST(CorpusProperty, CopyingTheLexiconsScansionIsJudgedAllRight)
+{
+    std::array<int, scansio::numeruslibrorum + 1> probati{};
+    perlibros([&](int n, std::string_view versus, const std::string& ubi) {
+        Exercitium e;
+        e.doctior = true;
+        if (!probatio::incipe(e, std::string(versus)) || !e.exlexico)
+            return;
+        if (e.versusmagistri.find('/') == std::string::npos || !probatio::imitare(e).empty())
+            return;
+        const auto c = exercitatio::confer(e);
+        EXPECT_TRUE(c.nihilerratum()) << "verse " << ubi;
+        EXPECT_TRUE(std::any_of(c.magister.syllabae.begin(), c.magister.syllabae.end(),
+            [](const scansio::Syllaba& s) { return s.causa == scansio::Causa::lexicon; }))
+            << "verse " << ubi;
+        exercitatio::Acta acta;
+        exercitatio::laboravi(e, acta);
+        EXPECT_TRUE(e.omniarecta) << "verse " << ubi << "\n" << e.notaediscipuli << "\n" << e.versusdiscipuli
+                                  << "\n" << e.notaemagistri << "\n" << e.versusmagistri;
+        ++probati[static_cast<std::size_t>(n)];
+    });
+    // of the verses each book gains with the lexicon (Book VI: 110), those
+    // with a caesura that a student can copy
+    const std::array<int, scansio::numeruslibrorum + 1> expectati = {
+        0, 88, 79, 73, 67, 68, 110, 108, 79, 90, 80, 89, 84};
+    EXPECT_EQ(probati, expectati);
 }
 
 // The judge compares sequences of at most longitudoseriei places (letters, h

@@ -74,6 +74,33 @@ TEST(Exercitium, ARefusedVerseStaysInBothLinesAndCountsNothing)
     EXPECT_EQ(e.conatus, 0);
 }
 
+// "Machina doctior": the record's setting decides how the next verse is
+// chosen; a verse the rules accept is chosen the same either way.
+TEST(Exercitium, WithTheLexiconAVerseTheRulesRefuseIsChosen)
+{
+    const std::string versus(scansio::liber(6).versus(21)); // corpora natorum ; stat ductis sortibus urna.
+    const std::string primus(scansio::liber(6).versus(0));
+    Exercitium regulae, doctior;
+    doctior.doctior = true;
+    EXPECT_FALSE(regulae.elige(versus));
+    ASSERT_TRUE(doctior.elige(versus));
+    EXPECT_TRUE(doctior.exlexico);
+    EXPECT_EQ(doctior.versusmagistri, "|corpora| nato|rum // stat| ductis| sortibus| urna|");
+    EXPECT_EQ(doctior.versusdiscipuli, "corpora natorum stat ductis sortibus urna");
+
+    ASSERT_TRUE(regulae.elige(primus));
+    ASSERT_TRUE(doctior.elige(primus));
+    EXPECT_FALSE(doctior.exlexico);
+    EXPECT_EQ(doctior.versusmagistri, regulae.versusmagistri);
+    EXPECT_EQ(doctior.notaemagistri, regulae.notaemagistri);
+
+    // switched off again, the record chooses as the rules do
+    ASSERT_TRUE(doctior.elige(versus));
+    doctior.doctior = false;
+    EXPECT_FALSE(doctior.elige(versus));
+    EXPECT_FALSE(doctior.exlexico);
+}
+
 TEST(Sortitio, DrawsOnlyVersesTheEngineAccepts)
 {
     for (std::uint64_t semen = 0; semen < 200; ++semen) {
@@ -125,6 +152,28 @@ TEST(Sortitio, BookSixByDefault)
     Exercitium c;
     ASSERT_TRUE(exercitatio::sortireversum(c, 7));
     EXPECT_EQ(c.numerusversus, 680); // the verse seed 7 has always drawn
+}
+
+// With the lexicon the draw takes the verses it adds as well, and only
+// verses that scan; without it, never one of those.
+TEST(Sortitio, WithTheLexiconTheVersesItAddsAreDrawnToo)
+{
+    int exlexico = 0;
+    for (std::uint64_t semen = 0; semen < 200; ++semen) {
+        Exercitium regulae, doctior;
+        doctior.doctior = true;
+        ASSERT_TRUE(exercitatio::sortireversum(doctior, semen));
+        ASSERT_TRUE(exercitatio::sortireversum(regulae, semen));
+        EXPECT_TRUE(doctior.scansiofacta);
+        EXPECT_EQ(doctior.versusmagistri.front(), '|');
+        EXPECT_FALSE(regulae.exlexico);
+        Exercitium sine;
+        EXPECT_EQ(sine.elige(scansio::liber(6).versus(doctior.numerusversus)), !doctior.exlexico);
+        exlexico += doctior.exlexico ? 1 : 0;
+    }
+    // 110 of the 835 verses of Book VI that scan with the lexicon need it
+    EXPECT_GT(exlexico, 10);
+    EXPECT_LT(exlexico, 50);
 }
 
 TEST(Sortitio, ATeachersTextAndABookWithoutLines)

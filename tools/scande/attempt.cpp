@@ -44,7 +44,7 @@ bool lege(const std::string& ops, std::vector<Operatio>& out, std::string& error
 
 namespace scande {
 
-int attempt(std::string& out, const std::string& versus, int numerusversus, const std::string& ops)
+int attempt(std::string& out, const std::string& versus, int numerusversus, const std::string& ops, bool doctior)
 {
     std::vector<Operatio> operationes;
     std::string error;
@@ -53,6 +53,7 @@ int attempt(std::string& out, const std::string& versus, int numerusversus, cons
         return 2;
     }
     exercitatio::Exercitium e;
+    e.doctior = doctior;
     if (!e.elige(versus)) {
         queritur("Difficilior quam ut scandam ! (the engine cannot scan "
             + (numerusversus > 0 ? "verse " + std::to_string(numerusversus) : std::string("this verse")) + ")");

@@ -11,8 +11,10 @@ namespace scande {
 // caesura at a column counted from 1, 0 beside the cells) to a verse (raw
 // Latin-1; numerusversus is its 1-based corpus number, 0 for a typed verse),
 // judges the attempt and appends the student's lines, the verdict flags and
-// the log lines to `out`. Returns 0, 1 when the engine cannot scan the verse,
-// 2 when OPS is malformed (with a message on standard error).
-int attempt(std::string& out, const std::string& versus, int numerusversus, const std::string& ops);
+// the log lines to `out`. With `doctior` the verse is chosen as the trainer
+// chooses it with "Machina doctior". Returns 0, 1 when the engine cannot scan
+// the verse, 2 when OPS is malformed (with a message on standard error).
+int attempt(std::string& out, const std::string& versus, int numerusversus, const std::string& ops,
+    bool doctior = false);
 
 } // namespace scande

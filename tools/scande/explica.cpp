@@ -39,9 +39,9 @@ void explicatsv(std::ostream& out, long numerus, const Explicatio& x)
         out << numerus << "\tcaesura\t" << x.caesura.columna << '\t' << scansio::codex(x.caesura.causa) << '\n';
 }
 
-void explicatsv(std::ostream& out, long numerus, std::string_view textus)
+void explicatsv(std::ostream& out, long numerus, std::string_view textus, bool doctior)
 {
-    explicatsv(out, numerus, scansio::explica(scansio::purgaversum(textus)));
+    explicatsv(out, numerus, scansio::explica(scansio::purgaversum(textus), doctior));
 }
 
 namespace {
@@ -86,10 +86,10 @@ std::string pedes(std::string_view formula)
 
 } // namespace
 
-void explicahumane(std::ostream& out, int numerus, std::string_view textus)
+void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool doctior)
 {
     using scansio::in_utf8;
-    const Explicatio x = scansio::explica(scansio::purgaversum(textus));
+    const Explicatio x = scansio::explica(scansio::purgaversum(textus), doctior);
     if (numerus > 0)
         out << "Versus " << numerusromanus(numerus) << '\n';
     else

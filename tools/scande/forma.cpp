@@ -40,7 +40,7 @@ void scribehumane(std::string& out, int numerus, std::string_view textus, const 
         pedes(out, m.formulapedum);
         out.append("\n  Caesura : ")
             .append(m.versusmagistri.find('/') != std::string::npos ? "inventa" : "nulla")
-            .append("\n\n");
+            .append(m.exlexico ? "\n  Lexicon : adhibitum\n\n" : "\n\n");
         return;
     }
     const int n = congruentes(m);

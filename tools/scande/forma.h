@@ -15,7 +15,8 @@ int congruentes(const scansio::Machina& m);
 
 // The verse's number (0 for a typed verse), the raw text (followed by "[...]"
 // when it was cut), the engine's two lines aligned one over the other and the
-// foot formula, or the refusal; appended to `out`.
+// foot formula (and "Lexicon : adhibitum" when the scan needed the lexicon),
+// or the refusal; appended to `out`.
 void scribehumane(std::string& out, int numerus, std::string_view textus, const scansio::Machina& m,
     bool decurtatus = false);
 

@@ -29,25 +29,39 @@ int numeruslibri(std::string verbum)
 
 // The lines of a book, by what the engine made of them.
 struct Numeri {
-    int versus = 0, facti = 0, nulli = 0, duo = 0, plures = 0;
+    bool doctior = false; // the lexicon was asked about the lines the rules refuse
+    int versus = 0, facti = 0, exlexico = 0, nulli = 0, duo = 0, plures = 0;
     Numeri& operator+=(const Numeri& b)
     {
-        versus += b.versus, facti += b.facti, nulli += b.nulli, duo += b.duo, plures += b.plures;
+        versus += b.versus, facti += b.facti, exlexico += b.exlexico, nulli += b.nulli, duo += b.duo,
+            plures += b.plures;
         return *this;
     }
-    std::array<int, 5> omnes() const { return {versus, facti, nulli, duo, plures}; }
+    // in the order of the columns; the lexicon's only when it was asked
+    std::vector<int> omnes() const
+    {
+        if (doctior)
+            return {versus, facti, exlexico, nulli, duo, plures};
+        return {versus, facti, nulli, duo, plures};
+    }
 };
 
-Numeri numera(const scansio::Liber& liber)
+Numeri numera(const scansio::Liber& liber, bool doctior)
 {
     scansio::Machina m;
     Numeri r;
+    r.doctior = doctior;
     r.versus = liber.numerus();
     for (int i = 0; i < liber.numerus(); ++i) {
         scansio::purgaversum(liber.versus(i), m.versusmagistri);
-        m.scandeversum();
+        if (doctior)
+            m.scandeversumdoctius();
+        else
+            m.scandeversum();
         const int c = congruentes(m);
-        if (m.scansiofacta)
+        if (m.scansiofacta && m.exlexico)
+            ++r.exlexico;
+        else if (m.scansiofacta)
             ++r.facti;
         else if (c == 0)
             ++r.nulli;
@@ -71,19 +85,21 @@ void scribetsv(std::string& out, const std::string& liber, const Numeri& n)
 std::string romanus(int n) { return n > 0 ? numerusromanus(n) : "-"; }
 
 // One row per book and the total, in columns as wide as their widest cell.
-void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Numeri>>& ordines)
+void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Numeri>>& ordines, bool doctior)
 {
-    const std::array<std::string, 6> capita = {
-        "Liber", "Versus", "Scansi", "Nullum schema", "Duo schemata", "Tria aut plura"};
-    std::vector<std::array<std::string, 6>> cellae = {capita};
+    std::vector<std::string> capita = {"Liber", "Versus", "Scansi", "Nullum schema", "Duo schemata", "Tria aut plura"};
+    if (doctior) {
+        capita[2] = "Ex regulis";
+        capita.insert(capita.begin() + 3, "Ex lexico");
+    }
+    std::vector<std::vector<std::string>> cellae = {capita};
     for (const auto& [liber, n] : ordines) {
-        std::array<std::string, 6> c{liber};
-        const auto x = n.omnes();
-        for (std::size_t k = 0; k < x.size(); ++k)
-            c[k + 1] = romanus(x[k]);
+        std::vector<std::string> c{liber};
+        for (int x : n.omnes())
+            c.push_back(romanus(x));
         cellae.push_back(c);
     }
-    std::array<std::size_t, 6> latitudo{};
+    std::vector<std::size_t> latitudo(capita.size());
     for (const auto& c : cellae)
         for (std::size_t k = 0; k < c.size(); ++k)
             latitudo[k] = std::max(latitudo[k], c[k].size());
@@ -98,11 +114,11 @@ void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Nu
 
 } // namespace
 
-Electio eligelibrum(const std::string& liber, const std::string& textus, bool statistica)
+Electio eligelibrum(const std::string& liber, const std::string& textus, bool statistica, bool doctior)
 {
     Electio e;
     if (!textus.empty()) {
-        auto lectio = scansio::legetextum(textus);
+        auto lectio = doctior ? scansio::legetextumdoctius(textus) : scansio::legetextum(textus);
         if (!lectio) {
             e.vitium = textus + ": " + std::string(scansio::nuntius(lectio.vitium)) + " ("
                 + std::string(scansio::glossa(lectio.vitium)) + ")";
@@ -130,16 +146,20 @@ std::string ubi(const scansio::Liber& liber)
     return liber.ordo() > 0 ? "book " + liber.nomen() : liber.titulus();
 }
 
-int statistica(std::string& out, const Electio& e, bool tsv)
+int statistica(std::string& out, const Electio& e, bool tsv, bool doctior)
 {
     if (!e.omnes) {
-        const Numeri n = numera(e.liber);
+        const Numeri n = numera(e.liber, doctior);
         if (tsv) {
             scribetsv(out, e.liber.ordo() > 0 ? std::to_string(e.liber.ordo()) : e.liber.titulus(), n);
         } else {
-            out.append("Versus in libro : ").append(romanus(n.versus))
-                .append("\nScansi : ").append(romanus(n.facti))
-                .append("\nNullum schema congruit : ").append(romanus(n.nulli))
+            out.append("Versus in libro : ").append(romanus(n.versus));
+            if (doctior)
+                out.append("\nScansi ex regulis : ").append(romanus(n.facti))
+                    .append("\nScansi ex lexico : ").append(romanus(n.exlexico));
+            else
+                out.append("\nScansi : ").append(romanus(n.facti));
+            out.append("\nNullum schema congruit : ").append(romanus(n.nulli))
                 .append("\nDuo schemata congruunt : ").append(romanus(n.duo))
                 .append("\nTria aut plura schemata congruunt : ").append(romanus(n.plures))
                 .append("\n");
@@ -148,8 +168,9 @@ int statistica(std::string& out, const Electio& e, bool tsv)
     }
     std::vector<std::pair<std::string, Numeri>> ordines;
     Numeri summa;
+    summa.doctior = doctior;
     for (int k = 1; k <= scansio::numeruslibrorum; ++k) {
-        const Numeri n = numera(scansio::liber(k));
+        const Numeri n = numera(scansio::liber(k), doctior);
         summa += n;
         ordines.emplace_back(tsv ? std::to_string(k) : numerusromanus(k), n);
     }
@@ -158,7 +179,7 @@ int statistica(std::string& out, const Electio& e, bool tsv)
         for (const auto& [liber, n] : ordines)
             scribetsv(out, liber, n);
     } else {
-        scribetabulam(out, ordines);
+        scribetabulam(out, ordines, doctior);
     }
     return 0;
 }

@@ -19,8 +19,9 @@ struct Electio {
 };
 
 // The book that --liber and --textus name (empty when not given); "all" only
-// for the statistics.
-Electio eligelibrum(const std::string& liber, const std::string& textus, bool statistica);
+// for the statistics. With `doctior` a teacher's text needs a line that the
+// lexicon's second opinion scans, not necessarily the rules.
+Electio eligelibrum(const std::string& liber, const std::string& textus, bool statistica, bool doctior = false);
 
 // How scande names a book in its messages: "book VI", or the text's file name.
 std::string ubi(const scansio::Liber& liber);
@@ -28,7 +29,10 @@ std::string ubi(const scansio::Liber& liber);
 // --stats: how many lines of the book scan, and why the others are refused;
 // with --liber all a table of every book and the total, appended to `out`. The
 // TSV form writes digits: book, lines, scanned, no pattern, two patterns,
-// three or more. Returns the exit status.
-int statistica(std::string& out, const Electio& e, bool tsv);
+// three or more. With `doctior` the scanned lines are split into those the
+// rules scan and those the lexicon adds (TSV: book, lines, by the rules, by the
+// lexicon, no pattern, two patterns, three or more), and the refusals are
+// those that remain. Returns the exit status.
+int statistica(std::string& out, const Electio& e, bool tsv, bool doctior = false);
 
 } // namespace scande

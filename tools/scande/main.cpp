@@ -52,7 +52,11 @@ constexpr const char* usus =
     "  --textus FILE                 a teacher's text: UTF-8 or Latin-1, one verse per line\n"
     "  N is a number (7) or a Roman numeral as scande writes it, in capitals or not\n"
     "  (VII, vii; not IIII or VX). Only the first 255 characters of a verse are read.\n"
-    "  --  ends the options: every argument after it is a number or a verse.\n";
+    "  --  ends the options: every argument after it is a number or a verse.\n"
+    "With any of the above:\n"
+    "  --doctior                     a verse the rules refuse is scanned again with the lexicon\n"
+    "                                of natural vowel lengths (its marks: code lexicon); --stats\n"
+    "                                also counts the verses the lexicon adds\n";
 
 // Exit statuses besides 0 (and 1, an attempt on a verse the engine cannot scan).
 constexpr int perperam = 2; // the command line is wrong
@@ -75,6 +79,7 @@ struct Mandatum {
     bool auxilium = false;         // --help: the usage, and nothing else
     bool explica = false;          // --explain: the reasons instead of the lines
     bool tsv = false;              // --tsv, also beside --stats
+    bool doctior = false;          // --doctior: the lexicon's second opinion on a refused verse
     std::string liber, textus;     // --liber N, --textus FILE
     std::vector<std::string> res;  // the operands: numbers, verses, "-" or OPS
 };
@@ -99,6 +104,7 @@ constexpr Optio optiones[] = {
     {"--attempt-text", "", Modus::conatustextus, nullptr, nullptr},
     {"--all", "", std::nullopt, &Mandatum::omnes, nullptr},
     {"--explain", "", std::nullopt, &Mandatum::explica, nullptr},
+    {"--doctior", "", std::nullopt, &Mandatum::doctior, nullptr},
     {"--liber", "", std::nullopt, nullptr, &Mandatum::liber},
     {"--textus", "", std::nullopt, nullptr, &Mandatum::textus},
 };
@@ -202,10 +208,13 @@ std::optional<int> numerus(const std::string& verbum, const scansio::Liber& libe
     return n;
 }
 
-void scandetextum(scansio::Machina& m, std::string_view textus)
+void scandetextum(scansio::Machina& m, std::string_view textus, bool doctior)
 {
     scansio::purgaversum(textus, m.versusmagistri);
-    m.scandeversum();
+    if (doctior)
+        m.scandeversumdoctius();
+    else
+        m.scandeversum();
 }
 
 // The output written out, and a failure to write reported; the exit status.
@@ -239,13 +248,13 @@ template <typename F> int perlineas(Scriptor& exitus, F&& f)
 }
 
 // The reasons of a verse's marks, for a reader or as TSV, appended to the output.
-void explica(Scriptor& exitus, bool tsv, long numerus, std::string_view versus)
+void explica(Scriptor& exitus, bool tsv, long numerus, std::string_view versus, bool doctior)
 {
     std::ostringstream s;
     if (tsv)
-        scande::explicatsv(s, numerus, versus);
+        scande::explicatsv(s, numerus, versus, doctior);
     else
-        scande::explicahumane(s, static_cast<int>(numerus), versus);
+        scande::explicahumane(s, static_cast<int>(numerus), versus, doctior);
     exitus.acervus() += s.str();
 }
 
@@ -260,8 +269,8 @@ int textus(const Mandatum& a, Scriptor& exitus)
     const auto scribe = [&](std::string_view linea, bool decurtata) {
         const std::string v = scande::versusscriptus(linea, decurtata);
         if (a.explica)
-            return explica(exitus, false, 0, v);
-        scandetextum(m, v);
+            return explica(exitus, false, 0, v, a.doctior);
+        scandetextum(m, v, a.doctior);
         scande::scribehumane(exitus.acervus(), 0, v, m, decurtata);
     };
     if (a.res.size() == 1 && a.res[0] == "-")
@@ -282,8 +291,8 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
     if (tsv && !a.omnes && a.res.size() == 1 && a.res[0] == "-")
         return perlineas(exitus, [&](long n, const std::string& l, bool) {
             if (a.explica)
-                return explica(exitus, true, n, l);
-            scandetextum(m, l);
+                return explica(exitus, true, n, l, a.doctior);
+            scandetextum(m, l, a.doctior);
             scande::scribetsv(exitus.acervus(), n, m);
         });
     if (a.omnes && !a.res.empty())
@@ -306,9 +315,9 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
     for (int n : numeri) {
         const auto versus = liber.versus(n - 1);
         if (a.explica) {
-            explica(exitus, tsv, n, versus);
+            explica(exitus, tsv, n, versus, a.doctior);
         } else {
-            scandetextum(m, versus);
+            scandetextum(m, versus, a.doctior);
             if (tsv)
                 scande::scribetsv(exitus.acervus(), n, m);
             else
@@ -330,14 +339,14 @@ int conatus(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
     if (a.modus == Modus::conatustextus) {
         bool decurtatus = false;
         const std::string versus = scande::versusscriptus(a.res[0], decurtatus);
-        return fini(exitus, scande::attempt(exitus.acervus(), versus, 0, a.res[1]));
+        return fini(exitus, scande::attempt(exitus.acervus(), versus, 0, a.res[1], a.doctior));
     }
     std::string error;
     const auto n = numerus(a.res[0], liber, error);
     if (!n)
         return errat(error);
     const std::string versus(liber.versus(*n - 1));
-    return fini(exitus, scande::attempt(exitus.acervus(), versus, *n, a.res[1]));
+    return fini(exitus, scande::attempt(exitus.acervus(), versus, *n, a.res[1], a.doctior));
 }
 
 } // namespace
@@ -353,7 +362,8 @@ int main(int argc, char** argv)
         exitus.acervus() = usus;
         return fini(exitus, 0);
     }
-    const scande::Electio electio = scande::eligelibrum(a->liber, a->textus, a->modus == Modus::statistica);
+    const scande::Electio electio =
+        scande::eligelibrum(a->liber, a->textus, a->modus == Modus::statistica, a->doctior);
     if (!electio.error.empty())
         return errat(electio.error);
     if (!electio.vitium.empty()) {
@@ -366,7 +376,7 @@ int main(int argc, char** argv)
     case Modus::statistica:
         if (!a->res.empty() || a->omnes)
             return errat("--stats takes no arguments but --tsv");
-        return fini(exitus, scande::statistica(exitus.acervus(), electio, a->tsv));
+        return fini(exitus, scande::statistica(exitus.acervus(), electio, a->tsv, a->doctior));
     case Modus::conatus:
     case Modus::conatustextus: return conatus(*a, electio.liber, exitus);
     case Modus::textus: return textus(*a, exitus);
