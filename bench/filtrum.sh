@@ -13,7 +13,7 @@ scande=$(realpath "$1")
 radix=$(cd "$(dirname "$0")/.." && pwd)
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 
-for i in $(seq 500); do cat "$radix/resources/verses.txt"; done > "$tmp/libri"
+for i in $(seq 500); do cat "$radix/resources/aeneis/liber06.txt"; done > "$tmp/libri"
 versus=$(wc -l < "$tmp/libri")
 # 200 MB of "arma virumque cano " and one LF
 head -c $((200 * 1024 * 1024)) < <(yes 'arma virumque cano' | tr '\n' ' ') > "$tmp/linea"

@@ -19,7 +19,7 @@ if [ "${1:-}" = test ]; then
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
     cups printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file strace
     sqlite3
   )
 fi

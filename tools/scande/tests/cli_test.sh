@@ -308,7 +308,7 @@ exec {FILTRUM[1]}>&-; wait "$FILTRUM_PID"
 # fed from a file, the filter writes in large blocks, not once per verse
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
   tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
-  for i in $(seq 10); do cat "$here/../../../resources/verses.txt"; done > "$tmp/libri"
+  for i in $(seq 10); do cat "$here/../../../resources/aeneis/liber06.txt"; done > "$tmp/libri"
   strace -e trace=write -o "$tmp/strace" "$scande" --tsv - < "$tmp/libri" > "$tmp/out"
   writes=$(grep -c '^write(1,' "$tmp/strace")
   most=$(( $(wc -c < "$tmp/out") / 65536 + 2 ))
