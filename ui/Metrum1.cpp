@@ -251,6 +251,8 @@ void TScandor::creamenum()
     p_.Tempus1->setChecked(true);
     p_.Sonus1 = actio(optiones, "So&nus", &TScandor::sonusClick);
     p_.Sonus1->setCheckable(true);
+    p_.Doctior1 = actio(optiones, "Machina &doctior", &TScandor::Doctior1Click);
+    p_.Doctior1->setCheckable(true);
     p_.Videre1 = actio(optiones, "&Videre", &TScandor::Videre1Click);
     p_.Imprimere1 = actio(optiones, "&Imprimere", &TScandor::Imprimere1Click);
     QMenu* auxilium = menuBar()->addMenu(QStringLiteral("&Auxilium"));
@@ -298,7 +300,8 @@ void TScandor::Textumaperire1Click()
 
 bool TScandor::aperitextum(const QString& via)
 {
-    scansio::Lectio l = scansio::legetextum(std::filesystem::path(via.toStdString()));
+    const std::filesystem::path p(via.toStdString());
+    scansio::Lectio l = status_.doctior ? scansio::legetextumdoctius(p) : scansio::legetextum(p);
     if (!l) {
         const std::string_view n = scansio::nuntius(l.vitium);
         impressio::nuntiaerrorem(this, QStringLiteral("Textum aperire"),
@@ -697,6 +700,16 @@ void TScandor::sonusClick()
     status_.sonusvolo = !status_.sonusvolo;
     p_.Sonus1->setChecked(status_.sonusvolo);
     p_.sonus->setEnabled(status_.sonusvolo);
+}
+
+// The verses the rules refuse are scanned again with the lexicon's natural
+// lengths: the verse dialog, the random draw and a teacher's text take them.
+// The exercise on the board keeps the scansion it was chosen with.
+void TScandor::Doctior1Click()
+{
+    status_.doctior = p_.Doctior1->isChecked();
+    if (auto* p = memoria_->praeferentiae())
+        p->scribe(QStringLiteral("doctior"), status_.doctior);
 }
 
 void TScandor::Murisusus1Click()

@@ -73,6 +73,7 @@ public:
     void sortireversum(std::uint64_t semen);
     void Tempus1Click();
     void sonusClick();
+    void Doctior1Click();
     void Videre1Click();
     void Imprimere1Click();
     void VestigiaPDF1Click();
@@ -99,6 +100,7 @@ public:
         Visus* OmnesScansi;
         QAction *Versumeligere1, *Versumsortiri1, *Exire1, *Tempus1, *Sonus1, *Videre1, *Imprimere1,
             *Murisusus1, *De1;
+        QAction* Doctior1; // "Machina doctior": the lexicon's second opinion
         std::array<QAction*, scansio::numeruslibrorum> Libri; // the menu "Liber", book I first
         QAction* Textumaperire1;
         QAction* VestigiaPDF1; // the log saved as a PDF, with or without a printer

@@ -43,6 +43,8 @@ public:
     {
         scandor.memoria().aperi(historia, praeferentiae);
         scandor.eligelibrum(scandor.memoria().praeferentiae()->liber());
+        if (scandor.memoria().praeferentiae()->doctior())
+            scandor.partes().Doctior1->trigger();
     }
 
 private:

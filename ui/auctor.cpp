@@ -43,7 +43,10 @@ TDe::TDe(QWidget* parent)
     Label3 = titulus(QStringLiteral("Schola Latina"), 68, simplex);
     Label4 = titulus(QString::fromStdString(numerusromanus(annus)), 88, nomen);
 
-    voces = new QLabel(QStringLiteral("Voces : machina loquens espeak-ng (vox Latina)"), Panel1);
+    // the speakers, and whose word list gives "Machina doctior" its lengths
+    voces = new QLabel(QStringLiteral("Voces : espeak-ng (vox Latina) ; lexicon : J. Winge"), Panel1);
+    voces->setToolTip(QStringLiteral("Lexicon quantitatum naturalium ex indice verborum Johannis Winge "
+                                     "(Latin macronizer, GPL-3.0-or-later) ductum."));
     voces->move(8, 124);
     voces->adjustSize();
 

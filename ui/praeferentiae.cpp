@@ -34,6 +34,8 @@ const QList<Optio>& optiones()
         // the book of the Aeneid the verses come from (a teacher's text is not kept)
         {QStringLiteral("liber"), scansio::liberinitialis,
             [](const QVariant& v) { return v.toInt() >= 1 && v.toInt() <= scansio::numeruslibrorum; }},
+        // "Machina doctior": the lexicon's second opinion on the verses the rules refuse
+        {QStringLiteral("doctior"), false, nullptr},
     };
     return o;
 }

@@ -23,7 +23,7 @@ struct Optio {
     std::function<bool(const QVariant&)> valida;  // a stored value that fails this is ignored
 };
 
-// The settings this program knows: horologium, spatium, sonus, liber.
+// The settings this program knows: horologium, spatium, sonus, liber, doctior.
 const QList<Optio>& optiones();
 
 // Whether a limit is one the clock dialog can set: 10 to 90 seconds, or 110 to 190.
@@ -45,6 +45,7 @@ public:
     int spatium() const { return lege(QStringLiteral("spatium")).toInt(); }
     bool sonus() const { return lege(QStringLiteral("sonus")).toBool(); }
     int liber() const { return lege(QStringLiteral("liber")).toInt(); }
+    bool doctior() const { return lege(QStringLiteral("doctior")).toBool(); }
 
     QString via() const;
 

@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "applicatio.h"
+#include "notae.h"
 #include "numerusromanus.h"
 #include "purgaversum.h"
 #include "cancelli.h"
@@ -132,6 +133,46 @@ private slots:
         QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")});
         QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
         QCOMPARE(a.scandor.liber().numerus(), 2);
+    }
+
+    // "Machina doctior": off at the first start; on, the verse dialog takes
+    // verse XXII, which the rules refuse (two patterns fit), and the reasons
+    // after judging name the lexicon for the marks it set.
+    void machinaDoctior()
+    {
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        QVERIFY(!p.Doctior1->isChecked() && !a.scandor.status().doctior);
+        const auto elige22 = [&] {
+            a.scandor2().show();
+            a.scandor2().UpDown2->setValue(10);
+            a.scandor2().UpDown1->setValue(1);
+            a.scandor2().UpDown2->stepUp(); // XX
+            a.scandor2().UpDown1->stepUp(); // II
+            QCOMPARE(a.scandor2().numeruselectus, 22);
+            a.scandor2().Consentio->click();
+        };
+        elige22();
+        QVERIFY(!a.scandor.notans());
+        QVERIFY(a.scandor2().NonPossum->isVisible()); // refused, as the rules alone refuse it
+        a.scandor2().Cancello->click();
+
+        p.Doctior1->trigger();
+        QVERIFY(a.scandor.status().doctior);
+        elige22();
+        QVERIFY(a.scandor.notans());
+        QVERIFY(a.scandor.status().exlexico);
+        QCOMPARE(p.Numerus->text(), QStringLiteral("Nunc versum XXII scandimus"));
+        const int lata = p.scansiodiscipuli->latitudocolumnae();
+        const int prima = exercitatio::primavocalis(a.scandor.status()); // a short mark on the first syllable
+        QTest::mouseClick(p.scansiodiscipuli, Qt::LeftButton, {}, QPoint((prima - 1) * lata + lata / 2, 10));
+        p.Laboravi->click();
+        QVERIFY(p.scansiomagistri->isVisible());
+        bool lexicon = false;
+        for (int k = 0; k < p.scansiomagistri->columnae(); ++k)
+            lexicon = lexicon || p.scansiomagistri->ratio(k).contains(QStringLiteral("ex lexico ("));
+        QVERIFY2(lexicon, "no mark of verse XXII names the lexicon");
     }
 
     void aRefusalWithSoundIsSpoken()

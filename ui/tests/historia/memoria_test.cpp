@@ -140,6 +140,8 @@ private slots:
             incipe(a);
             QCOMPARE(a.scandor.windowTitle(), QStringLiteral("P. Vergili Maronis Aeneidos Liber Sextus"));
             a.scandor.partes().Libri[3]->trigger(); // book IV
+            QVERIFY(!a.scandor.partes().Doctior1->isChecked());
+            a.scandor.partes().Doctior1->trigger();
             a.scandor.partes().Sonus1->trigger();
             horologium(a, [&] {
                 a.horologium().UpDown2->setValue(100);
@@ -154,8 +156,9 @@ private slots:
             const auto& p = a.scandor.partes();
             QCOMPARE(a.scandor.status().spatiumtemporis, 120);
             QVERIFY(a.scandor.status().sonusvolo && p.Sonus1->isChecked() && p.sonus->isEnabled());
-            // the book chosen last
+            // the book chosen last, and the lexicon
             QVERIFY(p.Libri[3]->isChecked());
+            QVERIFY(p.Doctior1->isChecked() && a.scandor.status().doctior);
             QCOMPARE(a.scandor.windowTitle(), QStringLiteral("P. Vergili Maronis Aeneidos Liber Quartus"));
             QVERIFY(a.scandor.status().horologiumvolo && p.Tempus1->isChecked() && p.Tempus->isEnabled());
             // the dialog shows the limit it would have left
