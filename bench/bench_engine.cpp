@@ -109,9 +109,12 @@ void BM_LibriDividere(benchmark::State& state)
 BENCHMARK(BM_LibriDividere)->Unit(benchmark::kMicrosecond);
 
 // One pass over the whole embedded Aeneid: normalise and scan each of the
-// 9,908 lines of the twelve books (9,896 verses and each book's closing empty line).
-void BM_LibriScansus(benchmark::State& state)
+// 9,908 lines of the twelve books (9,896 verses and each book's closing empty
+// line); with `doctius`, as `scande --doctior --stats --liber all` does.
+template <bool doctius> void libriscansus(benchmark::State& state)
 {
+    if (doctius)
+        scansio::lexicon();
     scansio::Machina m;
     long lineae = 0, scansi = 0;
     for (auto _ : state) {
@@ -119,7 +122,10 @@ void BM_LibriScansus(benchmark::State& state)
             const auto& l = scansio::liber(n);
             for (int i = 0; i < l.numerus(); ++i) {
                 scansio::purgaversum(l.versus(i), m.versusmagistri);
-                m.scandeversum();
+                if (doctius)
+                    m.scandeversumdoctius();
+                else
+                    m.scandeversum();
                 scansi += m.scansiofacta;
             }
             lineae += l.numerus();
@@ -128,6 +134,8 @@ void BM_LibriScansus(benchmark::State& state)
     }
     state.SetItemsProcessed(lineae);
 }
+
+void BM_LibriScansus(benchmark::State& state) { libriscansus<false>(state); }
 BENCHMARK(BM_LibriScansus)->Unit(benchmark::kMillisecond);
 
 // The scan with its explanation (every reason, column and position), on the
@@ -226,27 +234,8 @@ BENCHMARK(BM_RecusatiDoctius)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AmbiguiRegulis)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AmbiguiDoctius)->Unit(benchmark::kMicrosecond);
 
-// A whole pass over the twelve books with the option on, as `scande --doctior
-// --stats --liber all` makes it.
-void BM_LibriScansusDoctius(benchmark::State& state)
-{
-    scansio::lexicon();
-    scansio::Machina m;
-    long lineae = 0, scansi = 0;
-    for (auto _ : state) {
-        for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
-            const auto& l = scansio::liber(n);
-            for (int i = 0; i < l.numerus(); ++i) {
-                scansio::purgaversum(l.versus(i), m.versusmagistri);
-                m.scandeversumdoctius();
-                scansi += m.scansiofacta;
-            }
-            lineae += l.numerus();
-        }
-        benchmark::DoNotOptimize(scansi);
-    }
-    state.SetItemsProcessed(lineae);
-}
+// The same pass with the option on.
+void BM_LibriScansusDoctius(benchmark::State& state) { libriscansus<true>(state); }
 BENCHMARK(BM_LibriScansusDoctius)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,26 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 #include <sys/resource.h>
 
 #include "Metrum1.h"
 #include "cancelli.h"
-
-namespace {
-
-long residens()
-{
-    std::ifstream f("/proc/self/status");
-    std::string l;
-    while (std::getline(f, l))
-        if (l.rfind("VmRSS:", 0) == 0)
-            return std::strtol(l.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-} // namespace
+#include "residens.h"
 
 int main(int argc, char** argv)
 {

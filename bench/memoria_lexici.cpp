@@ -5,25 +5,9 @@
 // Prints "rss_before_KiB rss_after_KiB held_bytes load_ms".
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <string>
 
 #include "lexicon.h"
-
-namespace {
-
-long residens()
-{
-    std::ifstream f("/proc/self/status");
-    std::string l;
-    while (std::getline(f, l))
-        if (l.rfind("VmRSS:", 0) == 0)
-            return std::strtol(l.c_str() + 6, nullptr, 10);
-    return -1;
-}
-
-} // namespace
+#include "residens.h"
 
 int main()
 {
