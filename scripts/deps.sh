@@ -17,6 +17,7 @@ if [ "${1:-}" = test ]; then
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
     cups printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng
     appstream desktop-file-utils dpkg-dev file
+    at-spi2-core python3-pyatspi dbus dbus-x11 qt6-base-private-dev
   )
 fi
 

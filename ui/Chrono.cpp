@@ -54,6 +54,8 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
     UpDown1 = rotula(10, 90, 10, 84);
     UpDown1->setValue(decemprimum);
     decem = UpDown1->editor();
+    UpDown2->nomina("Centeni", "Secunda");
+    UpDown1->nomina("Deni", "Secunda");
 
     Consentio = bulla("Consentio", QRect(212, 104, 97, 29), this);
     Cancello = bulla("Cancello", QRect(212, 140, 97, 29), this);

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <QPainter>
+#include <QtMath>
 
+#include "accessus.h"
 #include "acta.h"
 #include "typi.h"
 
@@ -29,6 +31,7 @@ Cancelli::Cancelli(Genus genus, int altitudoordinis, QWidget* parent)
     : QWidget(parent), genus_(genus), altitudoordinis_(altitudoordinis)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    accessus::instrue(); // a screen reader reads the row cell by cell
     if (genus == Genus::notaediscipuli || genus == Genus::versusdiscipuli) {
         setCursor(Qt::CrossCursor);
         setFocusPolicy(Qt::StrongFocus); // the keyboard marks as the mouse does
@@ -143,6 +146,7 @@ void Cancelli::pinge(const std::string& linea, bool& pingenda)
         linea_ = linea;
         pingeordinem();
         pingenda = false;
+        accessus::renova(this);
     }
     repaint();
 }
@@ -153,10 +157,14 @@ void Cancelli::ponecursorem(int p)
         return;
     cursor_ = p;
     update();
+    accessus::renova(this);
 }
 
 void Cancelli::paintEvent(QPaintEvent*)
 {
+    // on a screen of another pixel density the kept row is drawn anew at its resolution
+    if (!ordo_.isNull() && ordo_.devicePixelRatio() != devicePixelRatioF())
+        pingeordinem();
     QPainter p(this);
     if (ordo_.isNull())
         p.fillRect(rect(), flavus);
@@ -192,6 +200,7 @@ void Cancelli::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+    accessus::renova(this);
 }
 
 void Cancelli::focusOutEvent(QFocusEvent* event)
@@ -202,5 +211,8 @@ void Cancelli::focusOutEvent(QFocusEvent* event)
 
 void Cancelli::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit remissio(event->button(), event->position().toPoint());
+    // the pixel the pointer is in: at a scale of 2 the last screen pixel of a
+    // column lies at half a pixel before the next, which rounding would give to it
+    const QPointF locus = event->position();
+    emit remissio(event->button(), QPoint(qFloor(locus.x()), qFloor(locus.y())));
 }
