@@ -36,6 +36,7 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
     Quamdiu = new QFrame(this);
     Quamdiu->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Quamdiu->setGeometry(184, 32, 157, 53);
+    Quamdiu->setAccessibleName(QStringLiteral("Quamdiu"));
 
     const QFont numeri = typi::serif(16);
     const auto rotula = [&](int minimum, int maximum, int gradus, int x) {

@@ -27,6 +27,7 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     Peto = new QFrame(this);
     Peto->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Peto->setGeometry(4, 4, 421, 165);
+    Peto->setAccessibleName(QStringLiteral("Versus numerus ?"));
 
     Label1 = new QLabel(QStringLiteral("Versus numerus ?"), Peto);
     Label1->move(32, 28);

@@ -368,8 +368,51 @@ public:
     static constexpr char praefixum[] = "accessus.praefixum";
 };
 
+// A tool button of the main window. The toolkit's own presses it at once,
+// inside the reader's request, so that a button that opens a modal dialog
+// would hold the reader waiting until the dialog closes; this one presses it
+// when the event loop is next free, and answers at once.
+class Instrumentum : public QAccessibleWidget {
+public:
+    explicit Instrumentum(QToolButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
+
+    QToolButton* globulus() const { return static_cast<QToolButton*>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return globulus()->text().remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = globulus()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList n;
+        if (widget()->isEnabled())
+            n << pressAction();
+        return n + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actio) override
+    {
+        if (actio != pressAction()) {
+            QAccessibleWidget::doAction(actio);
+            return;
+        }
+        if (widget()->isEnabled())
+            QMetaObject::invokeMethod(globulus(), &QAbstractButton::click, Qt::QueuedConnection);
+    }
+
+    static constexpr char clavis[] = "accessus.instrumentum";
+};
+
 QAccessibleInterface* fabrica(const QString& genus, QObject* o)
 {
+    if (genus == QLatin1String("QToolButton") && o && o->property(Instrumentum::clavis).toBool())
+        return new Instrumentum(static_cast<QToolButton*>(o));
     if (genus == QLatin1String("Cancelli") && o && o->isWidgetType())
         return new Ordo(static_cast<Cancelli*>(o));
     if (genus == QLatin1String("QLabel") && o && o->property(Tabula::clavis).isValid())
@@ -404,10 +447,23 @@ void renova(Cancelli* cancelli)
             o->exspecta();
 }
 
+namespace {
+// The toolkit may have made its own interface for an object before it was
+// marked here (a widget that is disabled or hidden asks for one): the
+// object gets this program's instead.
+template <typename T> void renascere(QObject* o)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    if (i && !dynamic_cast<T*>(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+} // namespace
+
 void titula(QLabel* label, const char* titulus, bool praefixum)
 {
     label->setProperty(Tabula::clavis, QString::fromLatin1(titulus));
     label->setProperty(Tabula::praefixum, praefixum);
+    renascere<Tabula>(label);
 }
 
 void nomina(TScandor& fenestra)
@@ -416,6 +472,11 @@ void nomina(TScandor& fenestra)
     coniunge(p.scansiodiscipuli, p.hexamdiscipuli, &fenestra.status().versuspurgatus);
     coniunge(p.scansiomagistri, p.hexammagistri, nullptr);
     p.Icones->setAccessibleName(QStringLiteral("Instrumenta"));
+    for (QToolButton* b : {p.Eligere, p.Alea, p.Videre, p.Imprimere, p.Tempus, p.sonus, p.Auxilium, p.Exire})
+    {
+        b->setProperty(Instrumentum::clavis, true);
+        renascere<Instrumentum>(b);
+    }
     titula(p.Chrono, "Horologium", true);
     titula(p.Numerus, "Nuntius");
     const char* tituli[] = {"Conatus", "Prosodia emendata", "Pedes bene secreti", "Caesura recte posita"};

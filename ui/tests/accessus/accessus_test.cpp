@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -299,6 +300,11 @@ private slots:
             QCOMPARE(acc(b[k])->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
                 b[k]->isEnabled());
         }
+        // a press from the reader is answered at once and done when the loop is free
+        QSignalSpy pressus(p.Tempus, &QToolButton::clicked);
+        acc(p.Tempus)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pressus.count(), 0);
+        QTRY_COMPARE(pressus.count(), 1);
         const QStringList tituli{"Conatus", "Prosodia emendata", "Pedes bene secreti", "Caesura recte posita"};
         for (int k = 0; k < 4; ++k)
             QCOMPARE(acc(p.Status[std::size_t(k)])->text(QAccessible::Name), tituli[k]);

@@ -43,6 +43,8 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
 [ -s "$dir/display" ] || { cat "$dir/xvfb.log"; skip "Xvfb did not start"; }
 export DISPLAY=":$(head -n1 "$dir/display")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { cat "$dir/xvfb.log"; skip "the X server on $DISPLAY does not answer"; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)

@@ -184,6 +184,24 @@ show(frame)
 print("--- events of the last key")
 for e in events[:6]:
     print(e)
+
+# the clock dialog's spinners: named, and read as the numerals they show
+start = time.monotonic()
+find(app, "push button", "Tempus").queryAction().doAction(0)
+check(time.monotonic() - start < 2, "a press that opens a modal dialog is answered at once")
+deni = until(lambda: find(app, "spin button", "Deni"), 5)
+if check(deni is not None, "the clock dialog shows a spinner named 'Deni'"):
+    check(deni.queryText().getText(0, -1) == "XC", "the tens of seconds read as XC: %r" % deni.queryText().getText(0, -1))
+    check(int(deni.queryValue().currentValue) == 90, "the tens of seconds are worth 90")
+    check(find(app, "spin button", "Centeni") is not None, "a spinner named 'Centeni'")
+    dialog = next((n for n in descendants(app) if n.getRoleName() == "dialog" and n.name == "Horologium"), None)
+    if dialog is not None:
+        print("--- the clock dialog")
+        show(dialog)
+    find(app, "push button", "Cancello").queryAction().doAction(0)
+    check(until(lambda: find(app, "spin button", "Deni") is None
+                or "showing" not in states(find(app, "spin button", "Deni")), 5), "Cancello closes the dialog")
+
 if failures:
     print("%d check(s) failed" % len(failures))
     sys.exit(1)
