@@ -211,8 +211,13 @@ void Cancelli::focusOutEvent(QFocusEvent* event)
 
 void Cancelli::mouseReleaseEvent(QMouseEvent* event)
 {
-    // the pixel the pointer is in: at a scale of 2 the last screen pixel of a
-    // column lies at half a pixel before the next, which rounding would give to it
-    const QPointF locus = event->position();
+    // The pixel the pointer is in. At a scale of 2 the last screen pixel of a
+    // column lies half a pixel before the next, and the toolkit rounds the
+    // widget's position to the next; the window's own position keeps the half.
+    // (An event made by hand may carry the widget's position there instead.)
+    QPointF locus = event->position();
+    const QPointF exactus = event->scenePosition() - mapTo(window(), QPointF(0, 0));
+    if (std::abs(exactus.x() - locus.x()) < 1 && std::abs(exactus.y() - locus.y()) < 1)
+        locus = exactus;
     emit remissio(event->button(), QPoint(qFloor(locus.x()), qFloor(locus.y())));
 }

@@ -39,6 +39,7 @@ install(TARGETS scandor RUNTIME DESTINATION bin)
 if(BUILD_TESTING)
   add_subdirectory(tests/fenestra)
   add_subdirectory(tests/accessus)
+  add_subdirectory(tests/scala)
   # without a display the trainer says so and ends, instead of letting Qt abort
   add_test(NAME scandor_sine_fenestris
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
