@@ -60,12 +60,15 @@ QString columna(std::string_view notae, std::string_view versus, std::string_vie
         return QStringLiteral("linea pedis");
     if (v == '/' || (v == '\0' && n == '/'))
         return QStringLiteral("caesura");
-    if (v == ' ') {
+    if (v == ' ' || static_cast<unsigned char>(v) == 0xa0) { // the no-break space looks like one
         const char o = at(originales, k);
         return littera(o) ? QStringLiteral("littera elisa, ") + latine(o) : QStringLiteral("spatium");
     }
     if (v == '\0')
         return {};
+    const auto u = static_cast<unsigned char>(v);
+    if (u < 0x20 || u == 0x7f) // a control character, which no reader can say
+        return QStringLiteral("signum");
     QString s = (littera(v) ? QStringLiteral("littera ") : QStringLiteral("signum ")) + latine(v);
     const QString q = quantitas(n);
     if (!q.isEmpty())

@@ -136,6 +136,12 @@ private slots:
                                                    << 2 << QStringLiteral("littera a, anceps");
         QTest::newRow("a blank without the original is a space") << QByteArray("  ") << QByteArray("a ")
                                                                 << QByteArray() << 1 << QStringLiteral("spatium");
+        QTest::newRow("a no-break space") << QByteArray("   ") << QByteArray("a\xa0" "b") << QByteArray("a\xa0" "b") << 1
+                                          << QStringLiteral("spatium");
+        QTest::newRow("a DEL") << QByteArray("  ") << QByteArray("a\x7f") << QByteArray("a\x7f") << 1
+                               << QStringLiteral("signum");
+        QTest::newRow("a letter of Latin-1") << QByteArray(" U") << QByteArray("a\xe6") << QByteArray() << 1
+                                             << QStringLiteral("littera \u00e6, brevis");
         QTest::newRow("a hyphen") << QByteArray("   ") << QByteArray("a-b") << QByteArray("a-b") << 1
                                   << QStringLiteral("signum -");
     }
