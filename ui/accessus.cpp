@@ -203,10 +203,10 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (!child)
-            return -1;
-        const auto i = cellae_.indexOf(QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
-        return i < columnae() ? static_cast<int>(i) : -1;
+        for (int k = 0; k < std::min<int>(columnae(), static_cast<int>(cellae_.size())); ++k)
+            if (child && cellae_[k] != 0 && QAccessible::accessibleInterface(cellae_[k]) == child)
+                return k;
+        return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {

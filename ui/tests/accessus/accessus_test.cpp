@@ -205,6 +205,9 @@ private slots:
         const QRect r = notae->child(6)->rect();
         QCOMPARE(r.topLeft(), p.scansiodiscipuli->mapToGlobal(QPoint(6 * p.scansiodiscipuli->latitudocolumnae(), 0)));
         QCOMPARE(notae->childAt(r.center().x(), r.center().y()), notae->child(6));
+        QCOMPARE(notae->indexOfChild(notae->child(6)), 6);
+        QCOMPARE(notae->child(6)->parent(), notae);
+        QCOMPARE(notae->indexOfChild(versus->child(6)), -1); // the other row's cell is not this row's
 
         // the keyboard's column is the focused cell
         p.scansiodiscipuli->setFocus();

@@ -26,10 +26,16 @@ fi
 dir=$(mktemp -d)
 pids=()
 finis() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-  for p in "${pids[@]}"; do
-    for _ in $(seq 30); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$p" 2>/dev/null
+  # the last started first; each waited for, so that no X server of this run
+  # is still closing its socket when the next run starts its own
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null
+    ( sleep 3; kill -9 "$p" 2>/dev/null ) &
+    guard=$!
+    wait "$p" 2>/dev/null
+    kill "$guard" 2>/dev/null
+    wait "$guard" 2>/dev/null
   done
   rm -rf "$dir"
 }
