@@ -42,8 +42,10 @@ finis() {
 trap finis EXIT
 trap 'exit 1' INT TERM
 
+# -noreset: the server would otherwise reset when its first client (the
+# readiness check below) leaves, and refuse the trainer meanwhile
 exec 3>"$dir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth /dev/null 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$dir/xvfb.log" &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
