@@ -21,6 +21,7 @@ if [ "${1:-}" = test ]; then
     cups printer-driver-cups-pdf pulseaudio pulseaudio-utils sox espeak-ng
     appstream desktop-file-utils dpkg-dev file strace
     sqlite3
+    at-spi2-core python3-pyatspi dbus dbus-x11 qt6-base-private-dev
   )
 fi
 

@@ -7,10 +7,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
-cmake --build "$build" --target imagines_fenestrae dialogi_imagines historia_imago >/dev/null
+cmake --build "$build" --target imagines_fenestrae dialogi_imagines historia_imago imagines_scalae >/dev/null
 mkdir -p docs/imagines
 export PULSE_SERVER=unix:/nonexistent   # screenshots are silent
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/ui/tests/fenestra/imagines_fenestrae" docs/imagines
+# a judged attempt at one, one and a half and two device pixels per pixel
+for scala in 1 1.5 2; do
+  xvfb-run -a -s "-screen 0 1600x1200x24" env QT_SCALE_FACTOR=$scala \
+    "$build/ui/tests/scala/imagines_scalae" docs/imagines
+done
 if [ -x "$build/ui/tests/dialogi/dialogi_imagines" ]; then
   xvfb-run -a -s "-screen 0 1024x768x24" env SCANDOR_IMAGINES="$PWD/docs/imagines" \
     "$build/ui/tests/dialogi/dialogi_imagines"

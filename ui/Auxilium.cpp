@@ -34,6 +34,7 @@ TAuxilia::TAuxilia(Dominus& d, QWidget* parent)
     usus->setTabStopDistance(impressio::tabulatio(usus->font()));
     usus->setPlainText(textusauxilii());
     usus->setReadOnly(true);
+    usus->setAccessibleName(QStringLiteral("Auxilium"));
 
     Claudere = bulla("Claudere", QRect(529, 40, 95, 29), this);
     Imprimere = bulla("Imprimere", QRect(529, 84, 95, 29), this);

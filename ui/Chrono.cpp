@@ -35,6 +35,7 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
     Quamdiu = new QFrame(this);
     Quamdiu->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Quamdiu->setGeometry(184, 32, 157, 53);
+    Quamdiu->setAccessibleName(QStringLiteral("Quamdiu"));
 
     const QFont numeri = typi::serif(16);
     const auto rotula = [&](int minimum, int maximum, int gradus, int x) {
@@ -51,6 +52,8 @@ THorologium::THorologium(Dominus& d, QWidget* parent)
     // The tens stand a little to the right, clear of the hundreds' arrows.
     UpDown1 = rotula(10, 90, 10, 84);
     decem = UpDown1->editor();
+    UpDown2->nomina("Centeni", "Secunda");
+    UpDown1->nomina("Deni", "Secunda");
 
     // The dialog is made when first opened: it shows the clock as the record
     // has it then (a fresh start's ninety seconds, or a remembered setting);

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "accessus.h"
 #include "cancelli.h"
 #include "collatio.h"
 #include "commentor.h"
@@ -26,6 +27,7 @@
 #include "memoria.h"
 #include "notae.h"
 #include "numerusromanus.h"
+#include "pictura.h"
 #include "sortitio.h"
 #include "textus.h"
 #include "typi.h"
@@ -70,6 +72,7 @@ void TScandor::FormCreate()
     creapartes();
     creamenum();
     memoria_ = std::make_unique<Memoria>(*this, status_, Memoria::Moderamina{p_.Tempus1, p_.Tempus, p_.Sonus1, p_.sonus});
+    accessus::nomina(*this);
 
     // the grids, Laboravi and the announcement wait for an exercise
     for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli, p_.scansiomagistri, p_.hexammagistri}) {
@@ -104,13 +107,8 @@ void TScandor::creapartes()
     auto instrumentum = [&](const char* titulus, const char* pictura, int sinistra) {
         auto* b = new QToolButton(p_.Icones);
         b->setText(QString::fromLatin1(titulus));
-        // rendered from the SVG sources for one or two device pixels per pixel;
-        // any other scale draws the SVG itself, so the pictures stay crisp
-        const qreal dpr = devicePixelRatioF();
-        const QString nomen = QLatin1String(pictura);
-        b->setIcon(QIcon(dpr == 1.0 ? QStringLiteral(":/picturae/instrumenta/%1-28.png").arg(nomen)
-                : dpr == 2.0        ? QStringLiteral(":/picturae/instrumenta/%1-56.png").arg(nomen)
-                                    : QStringLiteral(":/picturae/%1.svg").arg(nomen)));
+        // crisp at every scale, also after a move to a screen of another density
+        b->setIcon(::pictura(QLatin1String(pictura)));
         b->setIconSize(QSize(28, 28));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);

@@ -27,6 +27,7 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     Peto = new QFrame(this);
     Peto->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Peto->setGeometry(4, 4, 421, 165);
+    Peto->setAccessibleName(QStringLiteral("Versus numerus ?"));
 
     Label1 = new QLabel(QStringLiteral("Versus numerus ?"), Peto);
     Label1->move(32, 28);
@@ -47,6 +48,10 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     Dix = UpDown2->editor();
     UpDown1 = rotula(9, 1, 208);
     Unite = UpDown1->editor();
+    // a screen reader names each spinner and reads its value as the numeral shown
+    UpDown3->nomina("Centeni", "Versus numerus");
+    UpDown2->nomina("Deni", "Versus numerus");
+    UpDown1->nomina("Singuli", "Versus numerus");
 
     const auto titulus = [this](const char* textus, int x) {
         auto* l = new QLabel(QString::fromLatin1(textus), Peto);
@@ -63,6 +68,7 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     Versus = new QLineEdit(Peto);
     Versus->setGeometry(8, 116, 405, 25);
     Versus->setFont(typi::serif(15));
+    Versus->setAccessibleName(QStringLiteral("Versus"));
     pinge(*Versus, QPalette::Text, Qt::blue);
 
     // Neither button answers Enter by itself: the student confirms by clicking.

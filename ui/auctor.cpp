@@ -28,6 +28,7 @@ TDe::TDe(QWidget* parent)
 
     Image1 = new QSvgWidget(QStringLiteral(":/picturae/de.svg"), Panel1);
     Image1->setGeometry(4, 20, 150, 100);
+    Image1->setAccessibleName(QStringLiteral("Pictura"));
 
     const auto titulus = [this](const QString& textus, int y, const QFont& litterae) {
         auto* l = new QLabel(textus, Panel1);

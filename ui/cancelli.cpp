@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <QPainter>
+#include <QtMath>
 
+#include "accessus.h"
 #include "acta.h"
 #include "typi.h"
 
@@ -34,6 +36,7 @@ Cancelli::Cancelli(Genus genus, int altitudoordinis, QWidget* parent)
     : QWidget(parent), genus_(genus), altitudoordinis_(altitudoordinis)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    accessus::instrue(); // a screen reader reads the row cell by cell
     if (genus == Genus::notaediscipuli || genus == Genus::versusdiscipuli) {
         setCursor(Qt::CrossCursor);
         setFocusPolicy(Qt::StrongFocus); // the keyboard marks as the mouse does
@@ -166,6 +169,7 @@ void Cancelli::pinge(const std::string& linea, bool& pingenda)
         linea_ = linea;
         pingeordinem();
         pingenda = false;
+        accessus::renova(this);
     }
     repaint();
 }
@@ -210,10 +214,14 @@ void Cancelli::ponecursorem(int p)
         return;
     cursor_ = p;
     update();
+    accessus::renova(this);
 }
 
 void Cancelli::paintEvent(QPaintEvent*)
 {
+    // on a screen of another pixel density the kept row is drawn anew at its resolution
+    if (!ordo_.isNull() && ordo_.devicePixelRatio() != devicePixelRatioF())
+        pingeordinem();
     QPainter p(this);
     if (ordo_.isNull())
         p.fillRect(rect(), flavus);
@@ -250,6 +258,7 @@ void Cancelli::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
+    accessus::renova(this);
 }
 
 void Cancelli::focusOutEvent(QFocusEvent* event)
@@ -260,5 +269,13 @@ void Cancelli::focusOutEvent(QFocusEvent* event)
 
 void Cancelli::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit remissio(event->button(), event->position().toPoint());
+    // The pixel the pointer is in. At a scale of 2 the last screen pixel of a
+    // column lies half a pixel before the next, and the toolkit rounds the
+    // widget's position to the next; the window's own position keeps the half.
+    // (An event made by hand may carry the widget's position there instead.)
+    QPointF locus = event->position();
+    const QPointF exactus = event->scenePosition() - mapTo(window(), QPointF(0, 0));
+    if (std::abs(exactus.x() - locus.x()) < 1 && std::abs(exactus.y() - locus.y()) < 1)
+        locus = exactus;
+    emit remissio(event->button(), QPoint(qFloor(locus.x()), qFloor(locus.y())));
 }

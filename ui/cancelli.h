@@ -27,6 +27,7 @@ public:
     };
 
     Cancelli(Genus genus, int altitudoordinis, QWidget* parent);
+    Genus genus() const { return genus_; }
 
     // n columns of (width div n) pixels.
     void ponecolumnas(int n);

@@ -3,6 +3,7 @@
 # The trainer's main window and the program itself.
 qt_add_library(fenestra STATIC
   typi.h cancelli.h cancelli.cpp
+  lectio.h lectio.cpp accessus.h accessus.cpp pictura.h pictura.cpp
   dominus.h
   visus.h visus.cpp
   vestigia.h vestigia.cpp
@@ -37,6 +38,8 @@ install(TARGETS scandor RUNTIME DESTINATION bin)
 
 if(BUILD_TESTING)
   add_subdirectory(tests/fenestra)
+  add_subdirectory(tests/accessus)
+  add_subdirectory(tests/scala)
   # without a display the trainer says so and ends, instead of letting Qt abort
   add_test(NAME scandor_sine_fenestris
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM

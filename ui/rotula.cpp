@@ -43,6 +43,14 @@ void TRotula::pone(int x, int y, int latitudo, int altitudo)
     setGeometry(x, y, latitudo + opt.rect.width() - campus.width(), altitudo);
 }
 
+void TRotula::nomina(const char* nomen, const char* descriptio)
+{
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lineEdit())}) {
+        w->setAccessibleName(QString::fromLatin1(nomen));
+        w->setAccessibleDescription(QString::fromLatin1(descriptio));
+    }
+}
+
 // One click is one step, whatever the key or the wheel asked for, and it wraps
 // from the top straight to the bottom (and back), as a counter of verses should.
 void TRotula::stepBy(int steps)

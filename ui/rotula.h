@@ -26,6 +26,9 @@ public:
     // Places the spinner with its edit at (x, y) and that wide; the arrows
     // beside it take what the style needs.
     void pone(int x, int y, int latitudo, int altitudo);
+    // The name a screen reader gives the spinner and its edit ("Centeni"), and
+    // what it counts ("Versus numerus"); the value it reads is the numeral shown.
+    void nomina(const char* nomen, const char* descriptio);
 
 signals:
     void pulsatus();
