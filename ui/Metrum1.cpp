@@ -4,12 +4,9 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileDialog>
-
-#include <algorithm>
-#include <QKeySequence>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,7 +26,6 @@
 #include "numerusromanus.h"
 #include "pictura.h"
 #include "sortitio.h"
-#include "textus.h"
 #include "typi.h"
 #include "vestigia.h"
 #include "visus.h"
@@ -38,19 +34,18 @@ namespace {
 
 using typi::sansserif;
 
-QString latine(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-
-// Enables or disables menu items and buttons alike (both have the property).
-void potestas(std::initializer_list<QObject*> res, bool enabled)
-{
-    for (QObject* o : res)
-        o->setProperty("enabled", enabled);
-}
+using historia::latine;
 
 constexpr int latitudoclientis = 632;
 constexpr int altitudoclientis = 407;
 
 } // namespace
+
+void TScandor::potestas(std::initializer_list<QObject*> res, bool enabled)
+{
+    for (QObject* o : res)
+        o->setProperty("enabled", enabled);
+}
 
 TScandor::TScandor(QWidget* parent) : QMainWindow(parent)
 {
@@ -274,53 +269,6 @@ void TScandor::sortireversum(std::uint64_t semen)
         incipeexercitium();
 }
 
-const scansio::Liber& TScandor::liber() const { return textus_ ? *textus_ : scansio::liber(numeruslibri_); }
-
-void TScandor::eligelibrum(int numerus)
-{
-    if (numerus < 1 || numerus > scansio::numeruslibrorum || (numerus == numeruslibri_ && !textus_))
-        return; // nothing changes, and nothing is written
-    numeruslibri_ = numerus;
-    textus_.reset();
-    p_.Libri[static_cast<std::size_t>(numerus - 1)]->setChecked(true);
-    if (auto* p = memoria_->praeferentiae())
-        p->scribe(QStringLiteral("liber"), numerus);
-    setWindowTitle(latine(std::string(scansio::tituli[static_cast<std::size_t>(numerus - 1)])));
-}
-
-void TScandor::Textumaperire1Click()
-{
-    const QString via = QFileDialog::getOpenFileName(this, QStringLiteral("Textum aperire"), QString(),
-        QStringLiteral("Textus (*.txt);;Omnia (*)"));
-    if (!via.isEmpty())
-        aperitextum(via);
-}
-
-bool TScandor::aperitextum(const QString& via)
-{
-    const std::filesystem::path p(via.toStdString());
-    scansio::Lectio l = status_.doctior ? scansio::legetextumdoctius(p) : scansio::legetextum(p);
-    if (!l) {
-        const std::string_view n = scansio::nuntius(l.vitium);
-        impressio::nuntiaerrorem(this, QStringLiteral("Textum aperire"),
-            QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size())));
-        return false;
-    }
-    textus_ = std::move(l.liber);
-    numeruslibri_ = 0;
-    for (QAction* a : p_.Libri)
-        a->setChecked(false);
-    setWindowTitle(QString::fromStdString(textus_->titulus()));
-    return true;
-}
-
-void TScandor::potestaselectionis(bool enabled)
-{
-    potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Eligere, p_.Alea, p_.Textumaperire1}, enabled);
-    for (QAction* a : p_.Libri)
-        a->setEnabled(enabled);
-}
-
 void TScandor::incipeexercitium()
 {
     p_.Numerus->setText(QStringLiteral("Nunc versum ") + latine(numerusromanus(status_.numerusversus + 1))
@@ -355,108 +303,6 @@ void TScandor::incipeexercitium()
         p_.Clepsydra->stop();
     p_.Tempus->setEnabled(status_.horologiumvolo);
     memoria_->incipit();
-}
-
-// ---- marking
-
-void TScandor::remissio(Cancelli* cancelli, Qt::MouseButton button, QPoint locus, bool superior)
-{
-    const int p = exercitatio::columna(locus.x(), locus.y(), cancelli->columnae(), cancelli->altitudoordinis(),
-        cancelli->width());
-    if (button == Qt::LeftButton)
-        superior ? exercitatio::notaquantitatem(status_, p) : exercitatio::notaelisionem(status_, p);
-    else if (button == Qt::RightButton)
-        superior ? exercitatio::notapedem(status_, p) : exercitatio::notacaesuram(status_, p);
-    laycancellos();
-    // the first touch of an exercise brings the keyboard to the first vowel;
-    // later the keyboard follows the mouse
-    int cursor = p_.scansiodiscipuli->cursor();
-    if (cursor == 0)
-        cursor = exercitatio::primavocalis(status_);
-    else if (p > 0)
-        cursor = p;
-    ponecursorem(cursor);
-}
-
-// The keys do at the keyboard's column what the buttons do at the mouse's:
-// on the marks, u short, l or - long, Delete or Backspace blank, Space the
-// left button, | or b the right; on the verse, Space or e the left button,
-// / or c the right. The arrows, Home and End move; Up and Down change rows.
-void TScandor::clavis(int key, const QString& textus, bool superior)
-{
-    Cancelli* hic = superior ? p_.scansiodiscipuli : p_.hexamdiscipuli;
-    if (!hic->isEnabled())
-        return;
-    const int n = static_cast<int>(status_.versusdiscipuli.size());
-    int p = hic->cursor();
-    const bool primum = p == 0;
-    if (primum)
-        ponecursorem(p = exercitatio::primavocalis(status_));
-    switch (key) {
-    case Qt::Key_Left: ponecursorem(primum ? p : p - 1); return;
-    case Qt::Key_Right: ponecursorem(primum ? p : p + 1); return;
-    case Qt::Key_Home: ponecursorem(1); return;
-    case Qt::Key_End: ponecursorem(n); return;
-    case Qt::Key_Up: p_.scansiodiscipuli->setFocus(Qt::TabFocusReason); return;
-    case Qt::Key_Down: p_.hexamdiscipuli->setFocus(Qt::TabFocusReason); return;
-    default: break;
-    }
-    const QChar c = textus.isEmpty() ? QChar() : textus.front().toLower();
-    if (superior) {
-        if (c == QLatin1Char('u'))
-            exercitatio::ponequantitatem(status_, p, 'U');
-        else if (c == QLatin1Char('l') || c == QLatin1Char('-'))
-            exercitatio::ponequantitatem(status_, p, '_');
-        else if (key == Qt::Key_Delete || key == Qt::Key_Backspace)
-            exercitatio::ponequantitatem(status_, p, ' ');
-        else if (key == Qt::Key_Space)
-            exercitatio::notaquantitatem(status_, p);
-        else if (c == QLatin1Char('|') || c == QLatin1Char('b'))
-            exercitatio::notapedem(status_, p);
-        else
-            return;
-    } else {
-        if (key == Qt::Key_Space || c == QLatin1Char('e'))
-            exercitatio::notaelisionem(status_, p);
-        else if (c == QLatin1Char('/') || c == QLatin1Char('c'))
-            exercitatio::notacaesuram(status_, p);
-        else
-            return;
-    }
-    laycancellos();
-    ponecursorem(p);
-}
-
-void TScandor::ponecursorem(int p)
-{
-    const int n = static_cast<int>(status_.versusdiscipuli.size());
-    p = std::clamp(p, n > 0 ? 1 : 0, n);
-    p_.scansiodiscipuli->ponecursorem(p);
-    p_.hexamdiscipuli->ponecursorem(p);
-}
-
-void TScandor::scansiodiscipuliKeyPress(int key, const QString& textus) { clavis(key, textus, true); }
-
-void TScandor::hexamdiscipuliKeyPress(int key, const QString& textus) { clavis(key, textus, false); }
-
-void TScandor::laycancellos()
-{
-    p_.hexamdiscipuli->ponecolumnas(static_cast<int>(status_.versusdiscipuli.size()));
-    p_.scansiodiscipuli->ponecolumnas(static_cast<int>(status_.notaediscipuli.size()));
-    status_.pingenotasdiscipuli = true;
-    p_.scansiodiscipuli->pinge(status_.notaediscipuli, status_.pingenotasdiscipuli);
-    status_.pingeversumdiscipuli = true;
-    p_.hexamdiscipuli->pinge(status_.versusdiscipuli, status_.pingeversumdiscipuli);
-}
-
-void TScandor::scansiodiscipuliMouseUp(Qt::MouseButton button, QPoint locus)
-{
-    remissio(p_.scansiodiscipuli, button, locus, true);
-}
-
-void TScandor::hexamdiscipuliMouseUp(Qt::MouseButton button, QPoint locus)
-{
-    remissio(p_.hexamdiscipuli, button, locus, false);
 }
 
 // ---- judging
@@ -515,103 +361,6 @@ void TScandor::scribenumeros()
     p_.Status[1]->setText(latine(exercitatio::textusprosodiae(status_)));
     p_.Status[2]->setText(latine(exercitatio::textuspedum(status_)));
     p_.Status[3]->setText(latine(exercitatio::textuscaesurae(status_)));
-}
-
-// What the history keeps of where the attempt came from, and the reasons of
-// its mistakes: the marks that differ, and the ones left out among marks of a
-// kind the student made (as the rows frame them).
-historia::Origo TScandor::origo() const
-{
-    historia::Origo o;
-    o.liber = QString::fromStdString(status_.liber);
-    o.numerus = historia::numerusinlibro(status_, liber(), status_.versuspurgatus);
-    const auto& x = collatio_.magister;
-    for (const auto& b : collatio_.observationes) {
-        if (b.status == exercitatio::Status::recta || (b.status == exercitatio::Status::omissa && !notavit(b.signum)))
-            continue;
-        std::string_view codex = "linea";
-        if (b.syllaba >= 0)
-            codex = scansio::codex(x.syllabae[static_cast<std::size_t>(b.syllaba)].causa);
-        else if (b.elisio >= 0)
-            codex = scansio::codex(x.elisiones[static_cast<std::size_t>(b.elisio)].causa);
-        else if (b.caesura)
-            codex = x.caesura.inventa ? scansio::codex(x.caesura.causa) : "caesura";
-        static constexpr const char* genera[] = {"quantitas", "linea", "elisio", "caesura"};
-        o.errata.push_back({QString::fromLatin1(genera[static_cast<std::size_t>(b.signum)]),
-            QString::fromLatin1(codex.data(), static_cast<qsizetype>(codex.size()))});
-    }
-    return o;
-}
-
-// Whether the student made any mark of this kind: a missing mark counts as a
-// mistake only among marks of its kind (whoever placed no bar at all is told
-// so by the verdict, not by a frame at every foot).
-bool TScandor::notavit(exercitatio::Signum s) const
-{
-    using exercitatio::Signum;
-    switch (s) {
-    case Signum::quantitas: return !status_.prosodianulla;
-    case Signum::linea: return !status_.scansionulla;
-    case Signum::caesura: return !status_.caesuranulla;
-    case Signum::elisio: break;
-    }
-    for (const auto& o : collatio_.observationes)
-        if (o.signum == Signum::elisio && o.status != exercitatio::Status::omissa)
-            return true;
-    return false;
-}
-
-void TScandor::explicaiudicium()
-{
-    const exercitatio::Collatio& c = collatio_;
-    const auto n = static_cast<std::int32_t>(status_.versusdiscipuli.size());
-    // a missing mark is framed only where notavit() counts it; its reason
-    // shows on demand all the same
-    using exercitatio::Signum;
-    std::vector<QString> notae(static_cast<std::size_t>(n)), versus(static_cast<std::size_t>(n));
-    std::vector<Cancelli::Iudicium> inotae(static_cast<std::size_t>(n)), iversus(static_cast<std::size_t>(n));
-    for (std::int32_t k = 0; k < n; ++k) {
-        const auto k_ = static_cast<std::size_t>(k);
-        // quantities and bars belong to the marks, elisions and the caesura to the verse
-        std::vector<exercitatio::Observatio> superiores, inferiores;
-        for (const auto& o : c.ad(k))
-            (o.signum == Signum::quantitas || o.signum == Signum::linea ? superiores
-                                                                                                : inferiores)
-                .push_back(o);
-        const auto iudica = [&](const std::vector<exercitatio::Observatio>& obs) {
-            auto i = Cancelli::Iudicium::nullum;
-            for (const auto& o : obs)
-                if (o.status == exercitatio::Status::falsa)
-                    i = Cancelli::Iudicium::falsum;
-                else if (o.status == exercitatio::Status::omissa && i == Cancelli::Iudicium::nullum
-                    && notavit(o.signum))
-                    i = o.signum == Signum::linea ? Cancelli::Iudicium::lineaomissa : Cancelli::Iudicium::omissum;
-            return i;
-        };
-        inotae[k_] = iudica(superiores);
-        iversus[k_] = iudica(inferiores);
-        notae[k_] = latine(exercitatio::sententia(superiores));
-        versus[k_] = latine(exercitatio::sententia(inferiores));
-        // a bar stands in both rows: its reason shows in both
-        if (status_.versusdiscipuli[k_] == '|')
-            versus[k_] = notae[k_];
-    }
-    p_.scansiodiscipuli->poneiudicia(std::move(inotae));
-    p_.hexamdiscipuli->poneiudicia(std::move(iversus));
-    p_.scansiodiscipuli->ponerationes(std::move(notae));
-    p_.hexamdiscipuli->ponerationes(std::move(versus));
-    // the student's rows are drawn once more, with their wrong marks
-    status_.pingenotasdiscipuli = true;
-    p_.scansiodiscipuli->pinge(status_.notaediscipuli, status_.pingenotasdiscipuli);
-    status_.pingeversumdiscipuli = true;
-    p_.hexamdiscipuli->pinge(status_.versusdiscipuli, status_.pingeversumdiscipuli);
-
-    // the engine's rows: everything each column holds, the same in both
-    std::vector<QString> magistri(c.magister.columnae.size());
-    for (std::size_t k = 0; k < magistri.size(); ++k)
-        magistri[k] = latine(scansio::ratio(c.magister, static_cast<std::int32_t>(k)));
-    p_.scansiomagistri->ponerationes(magistri);
-    p_.hexammagistri->ponerationes(std::move(magistri));
 }
 
 void TScandor::revelamagistrum()

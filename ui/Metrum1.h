@@ -128,6 +128,8 @@ private:
 
     // The verse choice and everything that goes with it (books and texts too).
     void potestaselectionis(bool enabled);
+    // Enables or disables menu items and buttons alike (both have the property).
+    static void potestas(std::initializer_list<QObject*> res, bool enabled);
 
     exercitatio::Exercitium status_;
     exercitatio::Acta acta_;

@@ -7,7 +7,7 @@ qt_add_library(fenestra STATIC
   dominus.h
   visus.h visus.cpp
   vestigia.h vestigia.cpp
-  Metrum1.h Metrum1.cpp)
+  Metrum1.h Metrum1.cpp electio.cpp notatio.cpp cur.cpp)
 target_include_directories(fenestra PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(fenestra PUBLIC Qt6::Widgets Qt6::PrintSupport exercise sonus impressio memoria)
 set(instrumenta electio alea visus vestigia tempus sonus auxilium exitus)
