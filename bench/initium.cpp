@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     Speculator s;
     if (std::strcmp(argv[1], "scandor") == 0) {
         Applicatio a;
-        a.aperimemoriam(); // as the program does: the history opened, the settings applied
+        a.aperimemoriam(historia::Historia::locusdefaltus(), historia::Praeferentiae::locusdefaltus(), true); // as the program does
         a.scandor.installEventFilter(&s);
         a.scandor.show();
         return QApplication::exec();

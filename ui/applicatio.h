@@ -38,10 +38,11 @@ public:
     // does so at start-up; the tests, which build the windows by the dozen,
     // only when they say where). The clock dialog, made later, shows the
     // remembered clock as it left it.
+    // With `mox`, as the program starts: the history once the window is painted.
     void aperimemoriam(const QString& historia = historia::Historia::locusdefaltus(),
-        const QString& praeferentiae = historia::Praeferentiae::locusdefaltus())
+        const QString& praeferentiae = historia::Praeferentiae::locusdefaltus(), bool mox = false)
     {
-        scandor.memoria().aperi(historia, praeferentiae);
+        scandor.memoria().aperi(historia, praeferentiae, mox);
         scandor.eligelibrum(scandor.memoria().praeferentiae()->liber());
         if (scandor.memoria().praeferentiae()->doctior())
             scandor.partes().Doctior1->trigger();

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("scandor"));
     QApplication::setDesktopFileName(QStringLiteral("la.scandor.Scandor"));
     Applicatio applicatio;
-    applicatio.aperimemoriam();
+    applicatio.aperimemoriam(historia::Historia::locusdefaltus(), historia::Praeferentiae::locusdefaltus(), true);
     applicatio.scandor.show();
     // A printout may still be waiting on a silent printing service.
     return impressio::dimitte(QApplication::exec());

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -69,11 +70,34 @@ Memoria::~Memoria() = default;
 
 TProgressus* Memoria::progressus() { return progressus_; }
 
-void Memoria::aperi(const QString& historia, const QString& praeferentiae)
+void Memoria::aperi(const QString& historia, const QString& praeferentiae, bool mox)
 {
     praeferentiae_ = std::make_unique<historia::Praeferentiae>(praeferentiae);
     applica();
-    historia_ = std::make_unique<historia::Historia>(historia);
+    viahistoriae_ = historia;
+    if (mox)
+        fenestra_.installEventFilter(this);
+    else
+        aperihistoriam();
+}
+
+// The window's first painting done, the history is opened in the next turn
+// of the event loop: the student sees the window at once.
+bool Memoria::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == &fenestra_ && e->type() == QEvent::Paint) {
+        fenestra_.removeEventFilter(this);
+        QTimer::singleShot(0, this, &Memoria::aperihistoriam);
+    }
+    return QObject::eventFilter(o, e);
+}
+
+void Memoria::aperihistoriam()
+{
+    if (historia_ || viahistoriae_.isEmpty())
+        return;
+    fenestra_.removeEventFilter(this);
+    historia_ = std::make_unique<historia::Historia>(viahistoriae_);
     moneo();
     ponepotestatem();
 }
@@ -109,6 +133,7 @@ void Memoria::iudicatum(const exercitatio::Consilium& c) { iudicatum(c, historia
 
 void Memoria::iudicatum(const exercitatio::Consilium& c, historia::Origo origo)
 {
+    aperihistoriam();
     if (!historia_ || !c.inscribe)
         return;
     const int secundae = initium_.isValid() ? static_cast<int>(initium_.elapsed() / 1000) : status_.tempuselapsum;
@@ -144,6 +169,7 @@ void Memoria::moneo()
 
 void Memoria::ponepotestatem()
 {
+    aperihistoriam();
     const bool otiosa = status_.condicio == exercitatio::Condicio::otiosa;
     p_.Progressus1->setEnabled(true);
     p_.Exportare1->setEnabled(otiosa && historia_ && historia_->numerus() > 0);
@@ -152,6 +178,7 @@ void Memoria::ponepotestatem()
 
 void Memoria::Progressus1Click()
 {
+    aperihistoriam();
     if (!progressus_)
         progressus_ = new TProgressus(&fenestra_);
     progressus_->pone(historia_ ? historia::summa(*historia_) : historia::Summarium{});
@@ -162,6 +189,7 @@ void Memoria::Progressus1Click()
 
 void Memoria::Exportare1Click()
 {
+    aperihistoriam();
     if (!historia_ || status_.condicio != exercitatio::Condicio::otiosa)
         return;
     TExportatio d(historia_->dies(), &fenestra_);
@@ -174,6 +202,9 @@ void Memoria::Exportare1Click()
 
 bool Memoria::exporta(const QString& via, QDate ab, QDate ad)
 {
+    aperihistoriam();
+    if (!historia_)
+        return false;
     const QByteArray t = historia::tabula(historia_->lege(ab, ad));
     // the old file, if any, stays whole until the new one is complete
     QSaveFile f(via);
@@ -186,6 +217,7 @@ bool Memoria::exporta(const QString& via, QDate ab, QDate ad)
 
 void Memoria::Delere1Click()
 {
+    aperihistoriam();
     if (!historia_ || status_.condicio != exercitatio::Condicio::otiosa)
         return;
     const qint64 n = historia_->numerus();

@@ -51,8 +51,11 @@ public:
 
     // Opens the history and the settings and applies the settings to the
     // record and the controls, as the clock dialog and the sound toggle would.
+    // With `mox` the history (its SQLite driver is a good part of a start's
+    // work) is opened only once the window has been painted, or at its first
+    // use if that comes sooner.
     void aperi(const QString& historia = historia::Historia::locusdefaltus(),
-        const QString& praeferentiae = historia::Praeferentiae::locusdefaltus());
+        const QString& praeferentiae = historia::Praeferentiae::locusdefaltus(), bool mox = false);
 
     // The start of an exercise: the verse as it will be scanned, and the clock.
     void incipit();
@@ -73,7 +76,11 @@ public:
     // either is invalid) to a file; false, after telling the student, when it cannot.
     bool exporta(const QString& via, QDate ab, QDate ad);
 
-    historia::Historia* historia() { return historia_.get(); }
+    historia::Historia* historia()
+    {
+        aperihistoriam();
+        return historia_.get();
+    }
     historia::Praeferentiae* praeferentiae() { return praeferentiae_.get(); }
     TProgressus* progressus();
 
@@ -86,7 +93,11 @@ public:
     // Asks for the file of an export; the platform's save dialog unless a test puts its own.
     std::function<QString(QWidget*)> quaerefile;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void aperihistoriam();
     void applica();
     void serva();
     void moneo();
@@ -96,6 +107,7 @@ private:
     Moderamina m_;
     Partes p_{};
     std::unique_ptr<historia::Historia> historia_;
+    QString viahistoriae_; // where the history is to be opened, empty while none is asked for
     std::unique_ptr<historia::Praeferentiae> praeferentiae_;
     QPointer<TProgressus> progressus_;
     std::string versus_;          // the verse of the exercise, as scanned

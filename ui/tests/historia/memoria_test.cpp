@@ -248,6 +248,19 @@ private slots:
         QVERIFY(w.status().scansiomala == notat);
     }
 
+    // As the program starts: the settings at once, the history once the window
+    // has been painted (its driver is a good part of a start's work).
+    void theHistoryOpensAfterTheFirstPainting()
+    {
+        Applicatio a;
+        a.aperimemoriam(historia(), praeferentiae(), true);
+        QVERIFY(!QFile::exists(historia()));
+        a.scandor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.scandor));
+        QTRY_VERIFY(QFile::exists(historia()));
+        QVERIFY(a.scandor.memoria().historia() && a.scandor.memoria().historia()->aperta());
+    }
+
     void aTypedVerseHasTheNumberNought()
     {
         TScandor w;
