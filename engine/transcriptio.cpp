@@ -106,8 +106,22 @@ void scribe(std::string& out, char32_t cp)
 
 } // namespace
 
+namespace {
+// The length of the text's leading run of ASCII, which both directions copy as it stands.
+std::size_t ascii(std::string_view s)
+{
+    std::size_t k = 0;
+    while (k < s.size() && static_cast<unsigned char>(s[k]) < 0x80)
+        ++k;
+    return k;
+}
+} // namespace
+
 std::string ex_utf8(std::string_view utf8)
 {
+    // a verse typed without a long mark or an accent is most of what comes in
+    if (ascii(utf8) == utf8.size())
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     if (const auto cps = decode(utf8)) {
@@ -120,19 +134,26 @@ std::string ex_utf8(std::string_view utf8)
     return out;
 }
 
-std::string in_utf8(std::string_view latin1)
+void in_utf8(std::string_view latin1, std::string& out)
 {
-    std::string out;
-    out.reserve(latin1.size() + latin1.size() / 8);
-    for (char ch : latin1) {
-        const auto c = static_cast<unsigned char>(ch);
+    std::size_t k = ascii(latin1);
+    out.append(latin1.substr(0, k));
+    for (; k < latin1.size(); ++k) {
+        const auto c = static_cast<unsigned char>(latin1[k]);
         if (c < 0x80) {
-            out.push_back(ch);
+            out.push_back(latin1[k]);
         } else {
             out.push_back(static_cast<char>(0xC0 | (c >> 6)));
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }
     }
+}
+
+std::string in_utf8(std::string_view latin1)
+{
+    std::string out;
+    out.reserve(latin1.size() + latin1.size() / 8);
+    in_utf8(latin1, out);
     return out;
 }
 

@@ -22,5 +22,7 @@ std::string ex_utf8(std::string_view utf8);
 
 // Latin-1 to UTF-8, for showing a verse on a terminal.
 std::string in_utf8(std::string_view latin1);
+// The same, appended to `out`.
+void in_utf8(std::string_view latin1, std::string& out);
 
 } // namespace scansio

@@ -33,9 +33,14 @@ void scribehumane(std::string& out, int numerus, std::string_view textus, const 
         out.append("Versus ").append(numerusromanus(numerus)).append("\n");
     else
         out += "Versus scriptus\n";
-    out.append("  ").append(in_utf8(textus)).append(decurtatus ? " [...]\n" : "\n");
+    out += "  ";
+    in_utf8(textus, out);
+    out += decurtatus ? " [...]\n" : "\n";
     if (m.scansiofacta) {
-        out.append("\n  ").append(in_utf8(m.notaemagistri)).append("\n  ").append(in_utf8(m.versusmagistri));
+        out += "\n  ";
+        in_utf8(m.notaemagistri, out);
+        out += "\n  ";
+        in_utf8(m.versusmagistri, out);
         out += "\n\n  Pedes : ";
         pedes(out, m.formulapedum);
         out.append("\n  Caesura : ")
