@@ -121,17 +121,28 @@ inline QString indicium(const QString& pdf, const QString& clavis)
     return {};
 }
 
-// The PDF of a job whose title contains `titulus` (blanks as cups-pdf writes
-// them, underscores), written after `post`, waited for up to 20 s and moved to
-// `nomen`.pdf in the working folder; empty when none came.
-inline QString exspecta(QString titulus, const QDateTime& post, const QString& nomen)
+// The title a PDF of the CUPS-PDF queue bears (cups-pdf writes it in
+// parentheses), or nothing.
+inline QString titulus(const QString& pdf)
 {
-    titulus.replace(QLatin1Char(' '), QLatin1Char('_'));
+    QString t = indicium(pdf, QStringLiteral("Title"));
+    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
+        t = t.mid(1, t.size() - 2);
+    return t;
+}
+
+// The PDF of the job titled `titulus`, written after `post`, waited for up to
+// 20 s and moved to `nomen`.pdf in the working folder; empty when none came.
+// The job is known by the title inside the file: cups-pdf's file names only
+// begin with it, and other tests print to the same queue at the same time
+// ("Vestigia" must not take the file of "Vestigia probatio ...").
+inline QString exspecta(const QString& quaesitus, const QDateTime& post, const QString& nomen)
+{
     QString pdf;
     for (int k = 0; k < 200 && pdf.isEmpty(); ++k) {
         for (const QString& locus : locaexitus())
-            for (const QFileInfo& f : QDir(locus).entryInfoList({QStringLiteral("*%1*.pdf").arg(titulus)}, QDir::Files))
-                if (f.lastModified() >= post && f.size() > 0 && !indicium(f.absoluteFilePath(), QStringLiteral("Pages")).isEmpty())
+            for (const QFileInfo& f : QDir(locus).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+                if (f.lastModified() >= post && f.size() > 0 && titulus(f.absoluteFilePath()) == quaesitus)
                     pdf = f.absoluteFilePath();
         if (pdf.isEmpty())
             QTest::qWait(100);

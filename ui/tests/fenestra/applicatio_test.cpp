@@ -253,7 +253,7 @@ private slots:
         Nuntii nuntii;
         a.auxilia().Imprimere->click();
         QVERIFY(a.auxilia().isVisible()); // the help window stays open
-        const QString pdf = charta::exspecta(QStringLiteral("auxilium"), ante, QStringLiteral("auxilium-cups"));
+        const QString pdf = charta::exspecta(QStringLiteral("Tibi auxilium venio !"), ante, QStringLiteral("auxilium-cups"));
         QVERIFY2(!pdf.isEmpty(), "no printout landed");
         const QString titulus = charta::indicium(pdf, QStringLiteral("Title"));
         QVERIFY2(titulus.contains(QStringLiteral("Tibi auxilium venio !")), qPrintable(titulus));
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(silentium.solve());
         QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 60000);
         a.auxilia().Imprimere->click();
-        const QString pdf = charta::exspecta(QStringLiteral("auxilium"), ante, QStringLiteral("auxilium-silentium"));
+        const QString pdf = charta::exspecta(QStringLiteral("Tibi auxilium venio !"), ante, QStringLiteral("auxilium-silentium"));
         QVERIFY2(!pdf.isEmpty(), "no printout landed once the printer woke");
         QVERIFY2(charta::indicium(pdf, QStringLiteral("Title")).contains(QStringLiteral("Tibi auxilium venio !")),
             qPrintable(charta::indicium(pdf, QStringLiteral("Title"))));
