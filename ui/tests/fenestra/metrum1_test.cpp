@@ -69,6 +69,16 @@ class Metrum1Test : public QObject {
         w.incipeexercitium();
     }
 
+    // One attempt on verse I, a short mark on its first (long) syllable, judged
+    // and cleared: the log holds its four lines and the window is idle.
+    void unumconatum(TScandor& w)
+    {
+        elige(w, 1);
+        preme(w.partes().scansiodiscipuli, 2);
+        w.partes().Laboravi->click();
+        w.partes().Pergisne->click();
+    }
+
     // Copies the engine's scansion of verse I with the mouse.
     void scandeprimum(TScandor& w)
     {
@@ -499,10 +509,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto& p = w.partes();
-        elige(w, 1);
-        preme(p.scansiodiscipuli, 2);
-        p.Laboravi->click();
-        p.Pergisne->click();
+        unumconatum(w);
         Nuntii nuntii;
         p.Imprimere->click();
         QTRY_COMPARE_WITH_TIMEOUT(nuntii.size(), 1, 30000);
@@ -645,10 +652,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto& p = w.partes();
-        elige(w, 1);
-        preme(p.scansiodiscipuli, 2);
-        p.Laboravi->click();
-        p.Pergisne->click();
+        unumconatum(w);
         Nuntii nuntii;
         int ictus = 0;
         QTimer metronomus;
