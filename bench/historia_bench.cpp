@@ -30,13 +30,12 @@ historia::Conatus conatus()
 {
     exercitatio::Exercitium e;
     e.elige(scansio::corpus::versus(0));
-    const std::string versus = e.versusdiscipuli;
     e.incipe();
     exercitatio::notaquantitatem(e, 2);
     exercitatio::notaquantitatem(e, 6);
     exercitatio::Acta acta;
     exercitatio::laboravi(e, acta);
-    return historia::conatusex(e, versus, 12, historia::Modus::laboravi, {});
+    return historia::conatusex(e, 12, historia::Modus::laboravi, {QStringLiteral("VI"), 1, {}});
 }
 
 void inscribe(benchmark::State& state, bool fsync)

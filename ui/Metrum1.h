@@ -118,7 +118,7 @@ private:
     // the student's marks that differ from the engine's drawn as wrong.
     void explicaiudicium();
     historia::Origo origo() const;
-    bool notavit(exercitatio::Signum s) const;
+    std::array<bool, 4> notata() const;
     void scribenumeros();
     void remissio(Cancelli* cancelli, Qt::MouseButton button, QPoint locus, bool superior);
     void clavis(int key, const QString& textus, bool superior);

@@ -36,13 +36,13 @@ int numerusinlibro(const exercitatio::Exercitium& e, const scansio::Liber& liber
     return scansio::purgaversum(liber.versus(n)) == versus ? n + 1 : 0;
 }
 
-Conatus conatusex(const exercitatio::Exercitium& e, const std::string& versus, int secundae, Modus modus, Origo origo)
+Conatus conatusex(const exercitatio::Exercitium& e, int secundae, Modus modus, Origo origo)
 {
     Conatus c;
     c.tempus = QDateTime::currentDateTime();
     c.liber = origo.liber;
-    c.numerus = origo.numerus >= 0 ? origo.numerus : numerusinlibro(e, scansio::liber(scansio::liberinitialis), versus);
-    c.versus = latine(versus);
+    c.numerus = origo.numerus;
+    c.versus = latine(e.versuspurgatus);
     c.notaediscipuli = latine(e.notaediscipuli);
     c.versusdiscipuli = latine(e.versusdiscipuli);
     c.notaemagistri = latine(e.notaemagistri);

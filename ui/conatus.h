@@ -49,13 +49,13 @@ struct Conatus {
 // the verse comes from, its number there, why each wrong mark was wrong.
 struct Origo {
     QString liber = QStringLiteral("VI");
-    int numerus = -1; // 0 for a verse typed in; -1: found from the record in Book VI (numerusinlibro)
+    int numerus = 0; // the verse's number in the book (numerusinlibro); 0 for a verse typed in
     QList<Erratum> errata;
 };
 
 // The attempt just judged: the record's four lines and verdict, the verse as
-// it was scanned (normalised, before any marking), the seconds taken, now.
-Conatus conatusex(const exercitatio::Exercitium& e, const std::string& versus, int secundae, Modus modus, Origo origo);
+// it was scanned (the record's normalised verse), the seconds taken, now.
+Conatus conatusex(const exercitatio::Exercitium& e, int secundae, Modus modus, Origo origo);
 
 // The verse's number in the book when the verse is the book's line at the
 // record's numerusversus, normalised; 0 when the student typed or changed it.

@@ -9,17 +9,30 @@
 
 using historia::latine;
 
+namespace {
+
+// A finding that counts as a mistake: a mark that differs, or one left out
+// among marks of a kind the student made at all (whoever placed no bar is
+// told so by the verdict, not by a frame at every foot).
+bool erratum(const exercitatio::Observatio& o, const std::array<bool, 4>& notata)
+{
+    return o.status == exercitatio::Status::falsa
+        || (o.status == exercitatio::Status::omissa && notata[static_cast<std::size_t>(o.signum)]);
+}
+
+} // namespace
+
 // What the history keeps of where the attempt came from, and the reasons of
-// its mistakes: the marks that differ, and the ones left out among marks of a
-// kind the student made (as the rows frame them).
+// its mistakes, the same that the rows frame.
 historia::Origo TScandor::origo() const
 {
     historia::Origo o;
     o.liber = QString::fromStdString(status_.liber);
     o.numerus = historia::numerusinlibro(status_, liber(), status_.versuspurgatus);
     const auto& x = collatio_.magister;
+    const auto notata = this->notata();
     for (const auto& b : collatio_.observationes) {
-        if (b.status == exercitatio::Status::recta || (b.status == exercitatio::Status::omissa && !notavit(b.signum)))
+        if (!erratum(b, notata))
             continue;
         std::string_view codex = "linea";
         if (b.syllaba >= 0)
@@ -35,31 +48,23 @@ historia::Origo TScandor::origo() const
     return o;
 }
 
-// Whether the student made any mark of this kind: a missing mark counts as a
-// mistake only among marks of its kind (whoever placed no bar at all is told
-// so by the verdict, not by a frame at every foot).
-bool TScandor::notavit(exercitatio::Signum s) const
+// Which kinds of mark (quantity, bar, elision, caesura) the student made at all.
+std::array<bool, 4> TScandor::notata() const
 {
-    using exercitatio::Signum;
-    switch (s) {
-    case Signum::quantitas: return !status_.prosodianulla;
-    case Signum::linea: return !status_.scansionulla;
-    case Signum::caesura: return !status_.caesuranulla;
-    case Signum::elisio: break;
-    }
+    bool elisit = false;
     for (const auto& o : collatio_.observationes)
-        if (o.signum == Signum::elisio && o.status != exercitatio::Status::omissa)
-            return true;
-    return false;
+        elisit = elisit || (o.signum == exercitatio::Signum::elisio && o.status != exercitatio::Status::omissa);
+    return {!status_.prosodianulla, !status_.scansionulla, elisit, !status_.caesuranulla};
 }
 
 void TScandor::explicaiudicium()
 {
     const exercitatio::Collatio& c = collatio_;
     const auto n = static_cast<std::int32_t>(status_.versusdiscipuli.size());
-    // a missing mark is framed only where notavit() counts it; its reason
+    // a missing mark is framed only where it counts as a mistake; its reason
     // shows on demand all the same
     using exercitatio::Signum;
+    const auto notata = this->notata();
     std::vector<QString> notae(static_cast<std::size_t>(n)), versus(static_cast<std::size_t>(n));
     std::vector<Cancelli::Iudicium> inotae(static_cast<std::size_t>(n)), iversus(static_cast<std::size_t>(n));
     for (std::int32_t k = 0; k < n; ++k) {
@@ -67,16 +72,13 @@ void TScandor::explicaiudicium()
         // quantities and bars belong to the marks, elisions and the caesura to the verse
         std::vector<exercitatio::Observatio> superiores, inferiores;
         for (const auto& o : c.ad(k))
-            (o.signum == Signum::quantitas || o.signum == Signum::linea ? superiores
-                                                                                                : inferiores)
-                .push_back(o);
+            (o.signum == Signum::quantitas || o.signum == Signum::linea ? superiores : inferiores).push_back(o);
         const auto iudica = [&](const std::vector<exercitatio::Observatio>& obs) {
             auto i = Cancelli::Iudicium::nullum;
             for (const auto& o : obs)
                 if (o.status == exercitatio::Status::falsa)
                     i = Cancelli::Iudicium::falsum;
-                else if (o.status == exercitatio::Status::omissa && i == Cancelli::Iudicium::nullum
-                    && notavit(o.signum))
+                else if (i == Cancelli::Iudicium::nullum && erratum(o, notata))
                     i = o.signum == Signum::linea ? Cancelli::Iudicium::lineaomissa : Cancelli::Iudicium::omissum;
             return i;
         };

@@ -123,13 +123,7 @@ void Memoria::serva()
     praeferentiae_->scribe(QStringLiteral("sonus"), status_.sonusvolo);
 }
 
-void Memoria::incipit()
-{
-    versus_ = status_.versusdiscipuli;
-    initium_.start();
-}
-
-void Memoria::iudicatum(const exercitatio::Consilium& c) { iudicatum(c, historia::Origo{}); }
+void Memoria::incipit() { initium_.start(); }
 
 void Memoria::iudicatum(const exercitatio::Consilium& c, historia::Origo origo)
 {
@@ -138,7 +132,7 @@ void Memoria::iudicatum(const exercitatio::Consilium& c, historia::Origo origo)
         return;
     const int secundae = initium_.isValid() ? static_cast<int>(initium_.elapsed() / 1000) : status_.tempuselapsum;
     const historia::Modus modus = c.tempusexactum ? historia::Modus::tempus : historia::Modus::laboravi;
-    historia_->inscribe(historia::conatusex(status_, versus_, secundae, modus, std::move(origo)));
+    historia_->inscribe(historia::conatusex(status_, secundae, modus, std::move(origo)));
     moneo();
 }
 

@@ -57,12 +57,11 @@ public:
     void aperi(const QString& historia = historia::Historia::locusdefaltus(),
         const QString& praeferentiae = historia::Praeferentiae::locusdefaltus(), bool mox = false);
 
-    // The start of an exercise: the verse as it will be scanned, and the clock.
+    // The start of an exercise: the seconds it takes count from now.
     void incipit();
     // An attempt has just been judged: the one that the log took is written
-    // now, before anything else is shown. The book and the reasons come from
-    // the window; without them the book is VI and the number is the record's.
-    void iudicatum(const exercitatio::Consilium& c);
+    // now, before anything else is shown, with the book, the verse's number
+    // and the reasons of its mistakes that the window gives.
     void iudicatum(const exercitatio::Consilium& c, historia::Origo origo);
 
     // The menu's commands.
@@ -110,7 +109,6 @@ private:
     QString viahistoriae_; // where the history is to be opened, empty while none is asked for
     std::unique_ptr<historia::Praeferentiae> praeferentiae_;
     QPointer<TProgressus> progressus_;
-    std::string versus_;          // the verse of the exercise, as scanned
     QElapsedTimer initium_;       // since the start of the exercise
     QSet<QString> dicta_;         // the faults already told in this run
 };

@@ -34,13 +34,13 @@ inline historia::Conatus conatusprimus(const QString& versus = {})
     const QByteArray textus = versus.toLatin1();
     e.elige(versus.isEmpty() ? scansio::corpus::versus(0) : std::string_view(textus.constData(), std::size_t(textus.size())));
     e.numerusversus = 0;
-    const std::string purgatus = e.versusdiscipuli;
     e.incipe();
     exercitatio::notaquantitatem(e, 2);
     exercitatio::notaquantitatem(e, 6);
     exercitatio::Acta acta;
     exercitatio::laboravi(e, acta);
-    return historia::conatusex(e, purgatus, 7, historia::Modus::laboravi, {});
+    const int numerus = historia::numerusinlibro(e, scansio::liber(scansio::liberinitialis), e.versuspurgatus);
+    return historia::conatusex(e, 7, historia::Modus::laboravi, {QStringLiteral("VI"), numerus, {}});
 }
 
 // An attempt with nothing but a verse and a day: the reading tests need no more.
