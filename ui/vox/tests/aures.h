@@ -13,10 +13,11 @@
 
 namespace auscultatio {
 
-// The envelope is read in frames of about 2 ms (44 samples); a frame sounds when its RMS passes
-// 1% of full scale.
+// The envelope is read in frames of about 2 ms (44 samples); a frame sounds
+// when its RMS passes 1/400 of full scale (-52 dB): between the syllables
+// there is nothing at all, and an h or an f begins quietly.
 inline constexpr double quadrum = 2.0;  // ms
-inline constexpr double limen = 327.67; // RMS
+inline constexpr double limen = 81.92; // RMS
 
 // Where a sound begins, in ms: the start of a sounding frame after at least
 // `silentium` ms without one (and the first sounding frame of all).
