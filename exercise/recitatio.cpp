@@ -37,7 +37,7 @@ std::vector<Signum> signa(const Explicatio& x)
         Signum g;
         g.locus = static_cast<std::int32_t>(p);
         g.columna = l.columna;
-        if (c == ' ') {
+        if (c == ' ' || c == '#') { // the engine reads a "#" as a word space
             g.iunctura = (p > 0 && elisa(x, p - 1)) || (p + 1 < n && elisa(x, p + 1));
         } else if (c >= 'a' && c <= 'z') {
             g.littera = c;
