@@ -39,7 +39,9 @@ std::vector<Signum> signa(const Explicatio& x)
         g.columna = l.columna;
         if (c == ' ' || c == '#') { // the engine reads a "#" as a word space
             g.iunctura = (p > 0 && elisa(x, p - 1)) || (p + 1 < n && elisa(x, p + 1));
-        } else if (c >= 'a' && c <= 'z') {
+        } else if ((c >= 'a' && c <= 'z') || l.syllaba >= 0) {
+            // a letter, or what the engine took for a syllable's vowel: a "_"
+            // typed into the verse counts as a long mark, and is not spoken
             g.littera = c;
             g.syllaba = l.syllaba;
             g.consonans = l.consonans;
@@ -183,7 +185,8 @@ std::optional<Recitatio> recitatio(const Explicatio& x, int brevis)
         const scansio::Syllaba& e = x.syllabae[i];
         Recitatio::Syllaba& y = r.syllabae[i];
         for (const Signum* g : partes[i]) {
-            y.litterae += g->littera;
+            if (g->littera >= 'a' && g->littera <= 'z')
+                y.litterae += g->littera;
             y.prima = y.prima < 0 ? g->columna : std::min(y.prima, g->columna);
             y.ultima = std::max(y.ultima, g->columna);
         }

@@ -157,6 +157,20 @@ TEST(Recitatio, CoversTheEngineColumnsOfItsLetters)
     }
 }
 
+// A "_" typed for the u of virumque: the engine takes it for a long vowel.
+// Its syllable keeps the column and speaks only its letters, and the letters
+// after it are not given to the syllable before.
+TEST(Recitatio, SpeaksNoMarkTypedIntoTheVerse)
+{
+    const auto x = scansio::explica(purga("arma vir_mque cano trojae qui primus ab oris"));
+    const auto r = exercitatio::recitatio(x);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(lege(*r).syllabae, "ar ma vi rm que ca no tro jae qui pri mus ab o ris");
+    const auto& s = r->syllabae[3];
+    EXPECT_EQ(s.columna, static_cast<std::int32_t>(x.versusmagistri.find('_')));
+    EXPECT_TRUE(s.prima < s.columna && s.columna < s.ultima);
+}
+
 // Over every verse of the twelve books that the engine accepts: the letters
 // spoken are the letters of the engine's verse line, each once and in order;
 // each foot has its ictus on its first syllable and nowhere else; column
