@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the normaliser and the engine, with and without the
 // lexicon's second opinion: no crash, no read outside a line, an accepted verse
-// always comes out as a well-formed hexameter, explained mark by mark, and the
-// lexicon changes nothing the rules accept.
+// always comes out as a well-formed hexameter, explained mark by mark and read
+// aloud syllable by syllable, and the lexicon changes nothing the rules accept.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -15,6 +15,7 @@
 #include "litterae.h"
 #include "machina.h"
 #include "purgaversum.h"
+#include "recitatio.h"
 #include "transcriptio.h"
 
 namespace {
@@ -109,6 +110,35 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
         scansio::ratio(x, static_cast<std::int32_t>(c));
 }
 
+// The verse read aloud: every letter the engine kept is spoken once and in
+// order, the syllables follow one another in time and along the columns, a
+// long lasts two shorts, and the first syllable of each foot has the ictus.
+void recitatioconstat(const scansio::Explicatio& x)
+{
+    const auto r = exercitatio::recitatio(x, 180);
+    cave(r.has_value() == x.scansiofacta);
+    if (!r)
+        return;
+    cave(r->syllabae.size() == x.syllabae.size());
+    std::string lectae, scriptae;
+    for (char c : x.versusmagistri)
+        if (c >= 'a' && c <= 'z')
+            scriptae += c;
+    std::int32_t tempus = 0, ultima = -1;
+    int pes = 0;
+    for (const auto& s : r->syllabae) {
+        lectae += s.litterae;
+        cave(s.initium == tempus && s.duratio == (s.quantitas == '_' ? 360 : 180));
+        tempus += s.duratio;
+        cave(s.ictus == (s.pes != pes) && (s.pes == pes || s.pes == pes + 1));
+        pes = s.pes;
+        cave(ultima < s.prima && s.prima <= s.columna && s.columna <= s.ultima);
+        ultima = s.ultima;
+        cave(r->syllabaad(s.initium) == &s - r->syllabae.data());
+    }
+    cave(lectae == scriptae && pes == 6 && r->duratio() == tempus && r->syllabaad(tempus) == -1);
+}
+
 // An accepted verse: two lines of one length, seven bars, 13 to 17 marks.
 void hexametrum(const scansio::Machina& m)
 {
@@ -142,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scansio::explica(purgatus, x);
     explicatioconstat(x, m);
     hexametrum(m);
+    recitatioconstat(x);
 
     // the second opinion: what the rules accept stays exactly theirs; what
     // they refuse may scan, as a well-formed hexameter explained as it stands
@@ -156,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static scansio::Explicatio xd;
     scansio::explica(purgatus, xd, true);
     explicatioconstat(xd, d);
+    recitatioconstat(xd);
 
     // the lexicon: a form is listed with one code per letter, or not at all
     const std::string_view codices = scansio::lexicon().quantitates(textus);

@@ -17,6 +17,7 @@
 #include "machina.h"
 #include "numerusromanus.h"
 #include "purgaversum.h"
+#include "recita.h"
 #include "scriptio.h"
 #include "transcriptio.h"
 
@@ -46,6 +47,9 @@ constexpr const char* usus =
     "          N elisio POS LETTERS CODE       each elision, by position\n"
     "          N caesura COL CODE              the caesura, if found\n"
     "        COL: column of the engine's lines; POS: index in the normalised verse\n"
+    "  scande --recita N --wav FILE [--tympanum]   verse N read aloud in its metre (Latin voice;\n"
+    "                                with --tympanum a drum): FILE a WAVE file, mono, 16 bit; on standard\n"
+    "                                output its plan, letters TAB _ or U TAB start_ms TAB duration_ms TAB ictus 1/0\n"
     "The book, with any of the above (Book VI when neither is given):\n"
     "  --liber N                     book N of the Aeneid, 1 .. 12 or I .. XII\n"
     "  --liber all                   with --stats: every book, one row each, and the total\n"
@@ -69,7 +73,7 @@ int errat(const std::string& quid)
     return perperam;
 }
 
-enum class Modus { lector, tsv, textus, statistica, conatus, conatustextus };
+enum class Modus { lector, tsv, textus, statistica, conatus, conatustextus, recitatio };
 
 // What the command line asks for.
 struct Mandatum {
@@ -80,7 +84,9 @@ struct Mandatum {
     bool explica = false;          // --explain: the reasons instead of the lines
     bool tsv = false;              // --tsv, also beside --stats
     bool doctior = false;          // --doctior: the lexicon's second opinion on a refused verse
+    bool tympanum = false;         // --tympanum: --recita beats a drum instead of speaking
     std::string liber, textus;     // --liber N, --textus FILE
+    std::string wav;               // --wav FILE: where --recita writes
     std::vector<std::string> res;  // the operands: numbers, verses, "-" or OPS
 };
 
@@ -107,6 +113,9 @@ constexpr Optio optiones[] = {
     {"--doctior", "", std::nullopt, &Mandatum::doctior, nullptr},
     {"--liber", "", std::nullopt, nullptr, &Mandatum::liber},
     {"--textus", "", std::nullopt, nullptr, &Mandatum::textus},
+    {"--recita", "", Modus::recitatio, nullptr, nullptr},
+    {"--tympanum", "", std::nullopt, &Mandatum::tympanum, nullptr},
+    {"--wav", "", std::nullopt, nullptr, &Mandatum::wav},
 };
 
 // An option is "-" and a letter or "--" and a word; "-" alone stands for
@@ -143,8 +152,13 @@ std::optional<Mandatum> lege(const std::vector<std::string>& a, std::string& err
                 error = x + " needs a value";
                 return std::nullopt;
             }
-            if (!m.liber.empty() || !m.textus.empty()) {
+            const bool liber = o->valor == &Mandatum::liber || o->valor == &Mandatum::textus;
+            if (liber && (!m.liber.empty() || !m.textus.empty())) {
                 error = "one book at a time: --liber or --textus, once";
+                return std::nullopt;
+            }
+            if (!liber && !(m.*(o->valor)).empty()) {
+                error = x + " once";
                 return std::nullopt;
             }
             m.*(o->valor) = a[++i];
@@ -330,6 +344,27 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
     return fini(exitus, 0);
 }
 
+// --recita N --wav FILE [--tympanum]
+int recitatio(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
+{
+    if (a.res.size() != 1 || a.omnes)
+        return errat("--recita takes one verse number N");
+    if (a.wav.empty() || a.wav == "-")
+        return errat("--recita needs --wav FILE (standard output carries the plan)");
+    std::string error;
+    const auto n = numerus(a.res[0], liber, error);
+    if (!n)
+        return errat(error);
+    scande::Recitanda r;
+    r.versus = liber.versus(*n - 1);
+    r.numerus = *n;
+    r.ubi = scande::ubi(liber);
+    r.tympanum = a.tympanum;
+    r.doctior = a.doctior;
+    r.wav = a.wav;
+    return fini(exitus, scande::recita(exitus.acervus(), r));
+}
+
 int conatus(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
 {
     const std::string& nomen = a.modi[0];
@@ -370,8 +405,11 @@ int main(int argc, char** argv)
         queritur(electio.vitium);
         return perperam;
     }
-    if (a->explica && (a->modus == Modus::statistica || a->modus == Modus::conatus || a->modus == Modus::conatustextus))
+    if (a->explica && (a->modus == Modus::statistica || a->modus == Modus::conatus || a->modus == Modus::conatustextus
+                          || a->modus == Modus::recitatio))
         return errat("--explain needs verse numbers, --all, --text or --tsv");
+    if (a->modus != Modus::recitatio && (a->tympanum || !a->wav.empty()))
+        return errat(std::string(a->tympanum ? "--tympanum" : "--wav") + " goes with --recita");
     switch (a->modus) {
     case Modus::statistica:
         if (!a->res.empty() || a->omnes)
@@ -380,6 +418,7 @@ int main(int argc, char** argv)
     case Modus::conatus:
     case Modus::conatustextus: return conatus(*a, electio.liber, exitus);
     case Modus::textus: return textus(*a, exitus);
+    case Modus::recitatio: return recitatio(*a, electio.liber, exitus);
     case Modus::tsv:
     case Modus::lector: return libri(*a, electio.liber, exitus);
     }

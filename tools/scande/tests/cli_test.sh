@@ -305,9 +305,55 @@ for versus in "$v1" "Arma virumque can$(printf '\xc5\x8d'), Trojae qui primus ab
 done
 exec {FILTRUM[1]}>&-; wait "$FILTRUM_PID"
 
+# --recita: a WAVE file of the verse read aloud, and its plan on standard output
+plan=$("$scande" --liber I --recita 1 --wav "$dir/i1.wav"); rc=$?
+expect_eq "recita: exit status" "$rc" 0
+expect_eq "recita: one line per syllable, five fields" "$(printf '%s\n' "$plan" | awk -F'\t' 'NF != 5' | wc -l) $(printf '%s\n' "$plan" | wc -l)" "0 15"
+# the syllables follow one another from 0, a long lasting twice a short
+expect_eq "recita: times" "$(printf '%s\n' "$plan" | awk -F'\t' '
+  { if ($3 != t) bad++; t += $4; if (($2 == "_" && $4 != 500) || ($2 == "U" && $4 != 250)) bad++ }
+  END { print bad + 0, t }')" "0 6000"
+expect_eq "recita: quantities and ictus" "$(printf '%s\n' "$plan" | cut -f2 | tr -d '\n') $(printf '%s\n' "$plan" | cut -f5 | tr -d '\n')" \
+  "_UU_UU_____UU__ 100100101010010"
+# the letters spoken are those of the engine's verse line, each once and in order
+expect_eq "recita: letters" "$(printf '%s\n' "$plan" | cut -f1 | tr -d '\n')" \
+  "$("$scande" --liber I --tsv 1 | cut -f3 | tr -cd 'a-z')"
+expect_eq "recita: syllables" "$(printf '%s\n' "$plan" | cut -f1 | tr '\n' ' ')" "ar ma vi rum que ca no tro jae qui pri mus ab o ris "
+if command -v soxi >/dev/null; then
+  expect_eq "recita: a WAVE, mono, 16 bit, 22050 Hz, as long as its plan" \
+    "$(soxi -t "$dir/i1.wav") $(soxi -c "$dir/i1.wav") $(soxi -b "$dir/i1.wav") $(soxi -r "$dir/i1.wav") $(soxi -s "$dir/i1.wav")" \
+    "wav 1 16 22050 132300"
+fi
+# Tympanum: the same plan, a drum of the same length; it needs no voice
+expect_eq "recita --tympanum: the same plan" "$("$scande" --liber I --recita I --tympanum --wav "$dir/t1.wav")" "$plan"
+expect_eq "recita --tympanum: the same length" "$(wc -c < "$dir/t1.wav")" "$(wc -c < "$dir/i1.wav")"
+mkdir -p "$dir/sine/espeak-ng-data"
+ESPEAK_DATA_PATH="$dir/sine" "$scande" --liber I --recita 1 --tympanum --wav "$dir/t2.wav" >/dev/null 2>&1
+expect_eq "recita --tympanum without the voice's data" "$?" 0
+# a verse the engine refuses, a file that cannot be written, a missing voice: a message, no plan, no file
+for casus in "refused|1|--recita 94 --wav $dir/r.wav|Difficilior quam ut scandam|$dir/r.wav" \
+    "unwritable|3|--recita 1 --wav $dir/nulla/r.wav|scribere non possum: $dir/nulla/r.wav: No such file or directory|$dir/nulla/r.wav" \
+    "no voice|3|--recita 1 --wav $dir/v.wav|vox Latina deest|$dir/v.wav"; do
+  IFS='|' read -r name want args msg file <<< "$casus"
+  # shellcheck disable=SC2086
+  out=$(ESPEAK_DATA_PATH=$([ "$name" = "no voice" ] && echo "$dir/sine" || echo "${ESPEAK_DATA_PATH:-}") \
+    "$scande" $args 2>"$dir/err"); rc=$?
+  expect_eq "recita, $name: exit status" "$rc" "$want"
+  expect_eq "recita, $name: no plan" "$out" ""
+  grep -qF "$msg" "$dir/err" && ok || fail "recita, $name: message [$(cat "$dir/err")]"
+  [ ! -e "$file" ] && ok || fail "recita, $name: $file was written"
+done
+for args in "--recita 1" "--recita 1 2 --wav $dir/x.wav" "--recita --wav $dir/x.wav" "--recita 1 --wav -" \
+    "--tympanum 1" "--wav $dir/x.wav 1" "--recita 1 --wav $dir/x.wav --wav $dir/y.wav" "--recita 1 --all --wav $dir/x.wav" \
+    "--explain --recita 1 --wav $dir/x.wav" "--recita 903 --wav $dir/x.wav"; do
+  # shellcheck disable=SC2086
+  "$scande" $args >/dev/null 2>&1; expect_eq "recita: [$args] is a wrong command line" "$?" 2
+done
+"$scande" --recita 1 --wav "$dir/f.wav" > /dev/full 2>/dev/null; expect_eq "recita > /dev/full" "$?" 3
+
 # fed from a file, the filter writes in large blocks, not once per verse
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
-  tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+  tmp=$(mktemp -d); trap 'rm -rf "$dir" "$tmp"' EXIT
   for i in $(seq 10); do cat "$here/../../../resources/aeneis/liber06.txt"; done > "$tmp/libri"
   strace -e trace=write -o "$tmp/strace" "$scande" --tsv - < "$tmp/libri" > "$tmp/out"
   writes=$(grep -c '^write(1,' "$tmp/strace")
