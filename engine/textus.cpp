@@ -137,7 +137,7 @@ std::string_view nuntius(Vitium v)
     case Vitium::nimislongum: return "Textus longior est quam ut legam (plus quam CMXCIX versus) ! Alium elige.";
     case Vitium::nihilscanditur: return "Nullum versum huius textus scandere possum ! Alium elige.";
     case Vitium::metrumignotum:
-        return "Metrum ignotum ! In prima linea scribe \"metrum: elegi\" aut \"metrum: hexametri\".";
+        return "Metrum ignotum (scribe \"metrum: elegi\" aut \"metrum: hexametri\") ! Alium elige.";
     }
     return {};
 }
