@@ -103,9 +103,14 @@ void ordinaelisiones(Testimonium& t, Explicatio& x)
 // the fixed second half (units 4 and 5).
 Causa exmetro(Metrum metrum, int unitas)
 {
-    if (metrum != Metrum::pentametrum || unitas < 3)
+    if (metrum != Metrum::pentametrum)
         return Causa::metrum;
-    return unitas == 3 ? Causa::media : Causa::posterior;
+    switch (unitas) {
+    case 3: return Causa::media;
+    case 4:
+    case 5: return Causa::posterior;
+    default: return Causa::metrum;
+    }
 }
 
 // Reads the engine's final lines column by column: every column that is not

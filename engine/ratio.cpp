@@ -22,7 +22,9 @@ std::string littera(const Explicatio& x, std::int32_t p)
 
 std::string pes(const Explicatio& x, int j)
 {
-    return "pes " + numerusromanus(numeruspedis(x, j)) + " " + std::string(nomenpedis(x, j));
+    // a pentameter's long at the middle and final syllable are no feet
+    const int n = numeruspedis(x, j);
+    return n > 0 ? "pes " + numerusromanus(n) + " " + std::string(nomenpedis(x, j)) : std::string(nomenpedis(x, j));
 }
 
 // What opens the next word: "vocalem i" or "h".

@@ -85,6 +85,12 @@ TEST(RationesPentametri, EverySyllableReason)
         EXPECT_EQ(scansio::ratio(x, *s), c.ratio);
         EXPECT_EQ(scansio::ratio(x, s->columna), c.ratio);
     }
+    // found by fuzzing: a "_" typed as the last syllable is no mark of the second half
+    const Explicatio typus = pentameter("edere materia conveniente mod _");
+    ASSERT_TRUE(typus.scansiofacta);
+    EXPECT_EQ(typus.syllabae.back().causa, Causa::metrum);
+    EXPECT_EQ(typus.syllabae.back().pes, 6);
+    EXPECT_EQ(scansio::ratio(typus, typus.syllabae.back()), "ex metro : syllaba ultima");
     EXPECT_EQ(scansio::codex(Causa::media), "media");
     EXPECT_EQ(scansio::codex(Causa::posterior), "posterior");
 }
