@@ -19,19 +19,6 @@ std::string minuscula(std::string_view s)
     return r;
 }
 
-// A book's number, 1 to `libri`, in digits or in Roman numerals; 0 when it is neither.
-int numeruslibri(std::string_view verbum, int libri)
-{
-    std::string v(verbum);
-    for (char& c : v)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    for (int n = 1; n <= libri; ++n)
-        if (v == std::to_string(n) || v == numerusromanus(n))
-            return n;
-    return 0;
-}
-
 } // namespace
 
 std::optional<Opus> opusexnomine(std::string_view verbum)
@@ -43,6 +30,18 @@ std::optional<Opus> opusexnomine(std::string_view verbum)
             return d.opus;
     }
     return std::nullopt;
+}
+
+int numeruslibri(Opus opus, std::string_view verbum)
+{
+    std::string v(verbum);
+    for (char& c : v)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    for (int n = 1; n <= descriptio(opus).libri; ++n)
+        if (v == std::to_string(n) || v == numerusromanus(n))
+            return n;
+    return 0;
 }
 
 std::optional<LocusOperis> librumexcitatione(std::string_view citatio)
@@ -62,7 +61,7 @@ std::optional<LocusOperis> librumexcitatione(std::string_view citatio)
     const auto o = opusexnomine(opus);
     if (!o)
         return std::nullopt;
-    const int n = numeruslibri(citatio.substr(initiumlibri), descriptio(*o).libri);
+    const int n = numeruslibri(*o, citatio.substr(initiumlibri));
     if (n == 0)
         return std::nullopt;
     return LocusOperis{*o, n};

@@ -80,6 +80,10 @@ constexpr const DescriptioOperis& descriptio(Opus o) { return descriptiones[stat
 // capitals or not. Nothing for any other word.
 std::optional<Opus> opusexnomine(std::string_view verbum);
 
+// A book of a work named by its number alone: "3", "III", "iii" (Roman
+// numerals as the program writes them); 0 when it is none of the work's books.
+int numeruslibri(Opus opus, std::string_view verbum);
+
 // A work and one of its books, as a citation names them: "Met. III", "Am. 2",
 // "aen. vi", "Met.III"; the number in digits or in Roman numerals as the
 // program writes them. Nothing unless the work is named and the book is one of it.

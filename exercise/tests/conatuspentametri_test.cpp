@@ -14,6 +14,7 @@
 #include "discipulus.h"
 #include "iudicium.h"
 #include "liber.h"
+#include "litterae.h"
 #include "notae.h"
 #include "sortitio.h"
 
@@ -229,7 +230,8 @@ TEST(ConatusPentametri, TheRandomDrawKnowsTheMetreOfEachLine)
 }
 
 // A student who copies the engine's scansion of a verse of Ovid, in its
-// metre, is judged wholly right wherever the verse has its caesura or diaeresis.
+// metre, is judged wholly right wherever the verse has its caesura or
+// diaeresis; and the judge's sequences hold every place of every such verse.
 TEST(ConatusPentametri, CopyingTheEngineOnEveryLineOfOvid)
 {
     std::array<int, 2> probati{}, impossibiles{}; // hexameters, pentameters
@@ -248,6 +250,14 @@ TEST(ConatusPentametri, CopyingTheEngineOnEveryLineOfOvid)
                     ++impossibiles[k];
                     continue;
                 }
+                // the judge reads every place of both lines: letters, h and bars
+                const auto loca = [](const std::string& v) {
+                    return static_cast<std::size_t>(std::count_if(v.begin(), v.end(), [](char c) {
+                        return scansio::vocalis(c) || scansio::consonans(c) || c == 'h' || c == '|';
+                    }));
+                };
+                EXPECT_LE(loca(e.versusdiscipuli) + 2, exercitatio::longitudoseriei);
+                EXPECT_LE(loca(e.versusmagistri), exercitatio::longitudoseriei);
                 exercitatio::Acta acta;
                 exercitatio::laboravi(e, acta);
                 EXPECT_TRUE(e.omniarecta) << l.nomen() << " " << i + 1 << "\n" << e.notaediscipuli << "\n"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 #include "forma.h"
@@ -17,17 +16,6 @@
 namespace scande {
 
 namespace {
-
-// A book's number within its work, in digits or in Roman numerals; 0 when it is neither.
-int numeruslibri(std::string verbum, int libri)
-{
-    std::transform(verbum.begin(), verbum.end(), verbum.begin(),
-        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-    for (int n = 1; n <= libri; ++n)
-        if (verbum == std::to_string(n) || verbum == numerusromanus(n))
-            return n;
-    return 0;
-}
 
 // The lines of a book, by what the engine made of them.
 struct Numeri {
@@ -170,7 +158,7 @@ Electio eligelibrum(const std::string& liber, const std::string& textus, const s
         }
         e.opus = citatus->opus;
         e.liber = scansio::liber(citatus->opus, citatus->liber);
-    } else if (const int n = numeruslibri(liber, scansio::descriptio(e.opus).libri)) {
+    } else if (const int n = scansio::numeruslibri(e.opus, liber)) {
         e.liber = scansio::liber(e.opus, n);
     } else {
         const auto& d = scansio::descriptio(e.opus);
