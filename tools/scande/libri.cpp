@@ -162,7 +162,8 @@ Electio eligelibrum(const std::string& liber, const std::string& textus, const s
         e.liber = scansio::liber(e.opus, n);
     } else {
         const auto& d = scansio::descriptio(e.opus);
-        e.error = "non est liber: \"" + liber + "\" (a book of the " + std::string(d.titulus) + " is 1 to "
+        const std::string opusanglice = e.opus == scansio::Opus::aeneis ? "Aeneid" : std::string(d.titulus);
+        e.error = "non est liber: \"" + liber + "\" (a book of the " + opusanglice + " is 1 to "
             + std::to_string(d.libri) + ", or I to " + numerusromanus(d.libri)
             + "; a book of another work is cited with it: Aen. VI, Met. III, Am. II)";
     }
