@@ -37,6 +37,22 @@ enum class Causa : std::uint8_t {
     penthemimeres,  // after the first syllable of the third foot
     hephthemimeres, // after the first syllable of the fourth foot
 
+    // "Machina doctior", a syllable's quantity
+    synizesis,    // two vowels of a listed word make one long syllable
+    longalexico,  // long by nature: the lexicon (or its lists) against a rule that shortens it
+    brevislexico, // short by nature: the lexicon (or its lists) against a rule that lengthens it
+    reposita,     // a second reading put back the rules' mark (or took the lexicon's away): the metre decides
+
+    // "Machina doctior", letters read otherwise than by the rules
+    diaeresis,         // a listed diphthong of the rules is two syllables
+    hiatuslexico,      // the lexicon gives a letter of a diphthong of the rules a length: two syllables
+    diphthonguslexico, // eu of a Greek name (Tydeus, Eumenides) is one syllable
+    vocalislexico,     // a u after g that the lexicon gives a length is a vowel (exiguus)
+    consonans,         // a listed i or u is a consonant (conubio, suadent)
+    consonansinter,    // an i between vowels is a consonant (Troia)
+    hypermetrus,       // the last syllable stands outside the metre
+    spondiacus,        // the fifth foot is a spondee
+
     numerus // the number of causes, nulla included
 };
 
@@ -47,6 +63,9 @@ inline constexpr std::array<std::string_view, static_cast<std::size_t>(Causa::nu
     "natura-s", "natura-o", "diphthongus", "metrum", "anceps", "lexicon",
     "prodelisio", "elisio-diphthongus", "ecthlipsis", "elisio",
     "penthemimeres", "hephthemimeres",
+    "synizesis", "longa-lexico", "brevis-lexico", "reposita",
+    "diaeresis", "hiatus-lexico", "diphthongus-lexico", "vocalis-lexico", "consonans", "consonans-inter",
+    "hypermetrus", "spondiacus",
 };
 } // namespace detail
 

@@ -31,6 +31,43 @@ std::string sequens(const Explicatio& x, std::int32_t p)
     return l == "h" ? l : "vocalem " + l;
 }
 
+// The word of the normalised verse between two positions.
+std::string verbum(const Explicatio& x, std::array<std::int32_t, 2> fines)
+{
+    if (fines[0] < 0 || fines[1] < fines[0] || static_cast<std::size_t>(fines[1]) >= x.versus.size())
+        return {};
+    return x.versus.substr(static_cast<std::size_t>(fines[0]), static_cast<std::size_t>(fines[1] - fines[0] + 1));
+}
+
+// What the rule would have said of a vowel whose length the lexicon knows better.
+std::string quamquam(const Explicatio& x, const Syllaba& s)
+{
+    switch (s.prior) {
+    case Causa::antevocalem: return ", quamquam vocalis sequitur";
+    case Causa::anteh: return ", quamquam h et vocalis sequuntur";
+    case Causa::naturas: return ", quamquam verbum in " + littera(x, s.locus) + "s desinit";
+    case Causa::naturao: return ", quamquam verbum in o desinit";
+    case Causa::positioduplex:
+    case Causa::positio:
+    case Causa::positiotrans:
+    case Causa::positiovocales: return ", quamquam consonantes sequuntur";
+    default: return {};
+    }
+}
+
+// A mark that a second reading put back: what was said of it, and what the metre needs.
+std::string reposita(const Explicatio& x, const Syllaba& s)
+{
+    const bool brevis = s.nota == 'U';
+    std::string dicit;
+    switch (s.prior) {
+    case Causa::naturas: dicit = "verbum in " + littera(x, s.locus) + "s desinit"; break;
+    case Causa::naturao: dicit = "verbum in o desinit"; break;
+    default: dicit = std::string("lexicon dicit ") + (brevis ? "longam" : "brevem"); break;
+    }
+    return "ex metro : " + dicit + ", sed versus " + (brevis ? "brevem" : "longam") + " poscit";
+}
+
 } // namespace
 
 std::string_view nomenpedis(const Explicatio& x, int pes)
@@ -61,6 +98,14 @@ std::string ratio(const Explicatio& x, const Syllaba& s)
             : std::string();
         return std::string(s.nota == 'U' ? "brevis" : "longa") + " natura : ex lexico (" + verbum + ")";
     }
+    case Causa::synizesis:
+        for (const Figura& f : x.figurae)
+            if (f.causa == Causa::synizesis && f.locus == s.locus)
+                return ratio(x, f);
+        return "synizesis : " + a + " et " + b + " unam syllabam faciunt";
+    case Causa::longalexico: return "longa natura : ex lexico (" + verbum(x, s.testes) + ")" + quamquam(x, s);
+    case Causa::brevislexico: return "brevis natura : ex lexico (" + verbum(x, s.testes) + ")" + quamquam(x, s);
+    case Causa::reposita: return reposita(x, s);
     case Causa::metrum: return "ex metro : " + pes(x, s.pes);
     case Causa::anceps: return "syllaba anceps";
     default: return {};
@@ -94,7 +139,27 @@ std::string ratio(const Explicatio& x, const Linea& l)
 {
     if (l.pes == 0)
         return "initium versus";
-    return "finis pedis " + numerusromanus(l.pes) + " : " + std::string(nomenpedis(x, l.pes));
+    const std::string r = "finis pedis " + numerusromanus(l.pes) + " : " + std::string(nomenpedis(x, l.pes));
+    return x.spondiacus && l.pes == 5 ? r + " (versus spondiacus)" : r;
+}
+
+std::string ratio(const Explicatio& x, const Figura& f)
+{
+    const std::string a = littera(x, f.locus);
+    const std::string b = littera(x, f.altera);
+    const std::string in = " in " + verbum(x, f.verbum);
+    switch (f.causa) {
+    case Causa::synizesis: return "synizesis : " + a + " et " + b + in + " unam syllabam faciunt";
+    case Causa::diaeresis: return "diaeresis : " + a + " et " + b + in + " duas syllabas faciunt";
+    case Causa::hiatuslexico: return "hiatus ex lexico : " + a + " et " + b + in + " duas syllabas faciunt";
+    case Causa::diphthonguslexico: return "diphthongus ex lexico : " + a + " et " + b + in + " unam syllabam faciunt";
+    case Causa::vocalislexico: return "vocalis ex lexico : " + a + " post g" + in;
+    case Causa::consonans: return "consonans : " + a + in + " pro consonante";
+    case Causa::consonansinter: return "consonans : " + a + " inter vocales" + in;
+    case Causa::hypermetrus: return "syllaba hypermetra : " + a + in + " extra metrum";
+    case Causa::spondiacus: return "versus spondiacus : pes V spondeus";
+    default: return {};
+    }
 }
 
 std::string ratio(const Explicatio& x, std::int32_t columna)
@@ -110,6 +175,8 @@ std::string ratio(const Explicatio& x, std::int32_t columna)
     };
     if (c.elisio >= 0)
         adde(ratio(x, x.elisiones[static_cast<std::size_t>(c.elisio)]));
+    if (c.figura >= 0)
+        adde(ratio(x, x.figurae[static_cast<std::size_t>(c.figura)]));
     if (c.syllaba >= 0)
         adde(ratio(x, x.syllabae[static_cast<std::size_t>(c.syllaba)]));
     if (c.linea >= 0)
