@@ -205,6 +205,39 @@ void Lector::scribe(Machina& m, int k, const Parametri& p)
     q.resize(n);
 }
 
+std::string notanda(const Machina& m)
+{
+    const std::string& V = m.versusmagistri;
+    const std::string& N = m.notaemagistri;
+    std::string litterae, notae, caesura;
+    for (std::size_t k = 0; k < V.size() && k < N.size(); ++k) {
+        if (V[k] == '/') {
+            // the word before the caesura: back over " " and the bars to its start
+            std::size_t a = k;
+            while (a > 0 && (V[a - 1] == ' ' || V[a - 1] == '/'))
+                --a;
+            std::size_t b = a;
+            while (a > 0 && V[a - 1] != ' ')
+                --a;
+            for (std::size_t j = a; j < b; ++j)
+                if (V[j] != '|')
+                    caesura.push_back(V[j]);
+            break;
+        }
+    }
+    for (std::size_t k = 0; k < V.size() && k < N.size(); ++k) {
+        const char n = N[k];
+        if (n == '_' || n == 'U' || n == '?' || n == '|')
+            notae.push_back(n);
+        if (V[k] != '|' && V[k] != '/' && !(V[k] == ' ' && k + 1 < V.size() && V[k + 1] == '/'))
+            litterae.push_back(V[k]);
+    }
+    // the last syllable is free
+    if (const auto u = notae.find_last_of("_U?"); u != std::string::npos)
+        notae[u] = '*';
+    return litterae + '\n' + notae + '\n' + caesura;
+}
+
 void scande(Machina& m, Testimonium* testis, Relatio* relatio)
 {
     // the words' look-ups and the readings' storage, kept from verse to verse
@@ -218,8 +251,10 @@ void scande(Machina& m, Testimonium* testis, Relatio* relatio)
     m.schemaprobandum.clear();
     m.scansiofacta = std::popcount(s.congruentia) == 1;
     m.exlexico = m.scansiofacta;
-    if (relatio)
+    if (relatio) {
         relatio->lectiones = s.lectiones;
+        relatio->lectio = s.lectio;
+    }
     if (!m.scansiofacta)
         return;
     if (!(l.ultima() == s.lectio))

@@ -88,7 +88,8 @@ struct Relatio {
     std::vector<std::int32_t> primae; // for a '#': the letter that carries the syllable's mark
     std::vector<FiguraLecta> figurae; // indices here are characters of the verse after stage 1
     bool spondiacus = false;
-    int lectiones = 0; // how many readings the verse took
+    int lectiones = 0;  // how many readings the verse took
+    Parametri lectio;   // the reading taken
 };
 
 // The patterns that fitted, as bits (bit k for pattern k + 1), and the
@@ -188,6 +189,13 @@ unsigned conferhexametrum(const std::string& quantitates, const Parametri& p);
 void dividepedesdocte(Machina& m);
 // The choice of the bar after a long syllable whose vowel stands at p - 1.
 void lineapostlongam(Machina& m, long p);
+
+// What a student must mark of an accepted verse, as one string: the letters
+// kept after elision, every quantity mark but the free last one with the
+// foot bars among them, and the word before the caesura. Two scansions of a
+// verse that give the same string are judged alike (the rules' and the
+// lexicon's: "scanned differently" when they differ).
+std::string notanda(const Machina& m);
 
 // The whole scan of the normalised verse in m.versusmagistri: on success the
 // engine's two lines, as scandeversum writes them. With `testis` stage 1's

@@ -19,6 +19,15 @@ std::string littera(const Explicatio& x, std::int32_t p)
     return std::string(1, x.versus[static_cast<std::size_t>(p)]);
 }
 
+// A letter a rule read after a vowel: an i or a u read as a consonant is named j or v.
+std::string testis(const Explicatio& x, std::int32_t p)
+{
+    std::string l = littera(x, p);
+    if (!l.empty() && x.litterae[static_cast<std::size_t>(p)].consonans && (l == "i" || l == "u"))
+        l = l == "i" ? "j" : "v";
+    return l;
+}
+
 std::string pes(const Explicatio& x, int j)
 {
     return "pes " + numerusromanus(j) + " " + std::string(nomenpedis(x, j));
@@ -79,8 +88,8 @@ std::string_view nomenpedis(const Explicatio& x, int pes)
 
 std::string ratio(const Explicatio& x, const Syllaba& s)
 {
-    const std::string a = littera(x, s.testes[0]);
-    const std::string b = littera(x, s.testes[1]);
+    const std::string a = testis(x, s.testes[0]);
+    const std::string b = testis(x, s.testes[1]);
     switch (s.causa) {
     case Causa::positioduplex: return "longa positione : sequitur consonans duplex " + a;
     case Causa::positio: return "longa positione : sequuntur " + a + " et " + b;
