@@ -14,13 +14,15 @@ namespace scande {
 // A teacher's layout: the verse's number (0 for a typed verse) and text, the
 // engine's two lines, then foot by foot every syllable with its mark and its
 // reason, the elisions and the caesura; or for a refusal the fitting patterns.
-// With `doctior`, the scansion with the lexicon's second opinion.
+// With `doctior`, the scansion lexicon first, and the letters it reads otherwise (figurae).
 void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool doctior = false);
 
 // The machine format, tab-separated, lines ended by LF:
 //   N recusatio COUNT FORMULAE            for a refused verse
 //   N syllaba COL POS MARK CODE           one per quantity mark, by column
 //   N elisio POS LETTERS CODE             one per elision, by position
+//   N figura POS LETTERS CODE             lexicon first: letters read otherwise than by
+//                                         the rules, by the position of the letter explained
 //   N caesura COL CODE                    when a caesura was found
 void explicatsv(std::ostream& out, long numerus, std::string_view textus, bool doctior = false);
 void explicatsv(std::ostream& out, long numerus, const scansio::Explicatio& x);

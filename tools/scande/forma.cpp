@@ -26,7 +26,8 @@ void pedes(std::string& out, std::string_view formula)
 }
 } // namespace
 
-void scribehumane(std::string& out, int numerus, std::string_view textus, const scansio::Machina& m, bool decurtatus)
+void scribehumane(
+    std::string& out, int numerus, std::string_view textus, const scansio::Machina& m, bool decurtatus, bool aliter)
 {
     using scansio::in_utf8;
     if (numerus > 0)
@@ -45,7 +46,7 @@ void scribehumane(std::string& out, int numerus, std::string_view textus, const 
         pedes(out, m.formulapedum);
         out.append("\n  Caesura : ")
             .append(m.versusmagistri.find('/') != std::string::npos ? "inventa" : "nulla")
-            .append(m.exlexico ? "\n  Lexicon : adhibitum\n\n" : "\n\n");
+            .append(aliter ? "\n  Lexicon : aliter ac regulae\n\n" : "\n\n");
         return;
     }
     const int n = congruentes(m);

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "forma.h"
+#include "doctissima.h"
 #include "machina.h"
 #include "numerusromanus.h"
 #include "purgaversum.h"
@@ -29,39 +30,44 @@ int numeruslibri(std::string verbum)
 
 // The lines of a book, by what the engine made of them.
 struct Numeri {
-    bool doctior = false; // the lexicon was asked about the lines the rules refuse
-    int versus = 0, facti = 0, exlexico = 0, nulli = 0, duo = 0, plures = 0;
+    bool doctior = false; // read lexicon first, beside the rules
+    int versus = 0, regulae = 0, facti = 0, aliter = 0, nulli = 0, duo = 0, plures = 0;
     Numeri& operator+=(const Numeri& b)
     {
-        versus += b.versus, facti += b.facti, exlexico += b.exlexico, nulli += b.nulli, duo += b.duo,
-            plures += b.plures;
+        versus += b.versus, regulae += b.regulae, facti += b.facti, aliter += b.aliter, nulli += b.nulli,
+            duo += b.duo, plures += b.plures;
         return *this;
     }
-    // in the order of the columns; the lexicon's only when it was asked
+    // in the order of the columns; the rules' and the differences only beside the lexicon
     std::vector<int> omnes() const
     {
         if (doctior)
-            return {versus, facti, exlexico, nulli, duo, plures};
+            return {versus, regulae, facti, aliter, nulli, duo, plures};
         return {versus, facti, nulli, duo, plures};
     }
 };
 
 Numeri numera(const scansio::Liber& liber, bool doctior)
 {
-    scansio::Machina m;
+    scansio::Machina m, regulae;
     Numeri r;
     r.doctior = doctior;
     r.versus = liber.numerus();
     for (int i = 0; i < liber.numerus(); ++i) {
         scansio::purgaversum(liber.versus(i), m.versusmagistri);
-        if (doctior)
+        if (doctior) {
+            regulae.versusmagistri = m.versusmagistri;
+            regulae.scandeversum();
+            r.regulae += regulae.scansiofacta ? 1 : 0;
             m.scandeversumdoctius();
-        else
+            if (m.scansiofacta && regulae.scansiofacta
+                && scansio::docte::notanda(m) != scansio::docte::notanda(regulae))
+                ++r.aliter;
+        } else {
             m.scandeversum();
+        }
         const int c = congruentes(m);
-        if (m.scansiofacta && m.exlexico)
-            ++r.exlexico;
-        else if (m.scansiofacta)
+        if (m.scansiofacta)
             ++r.facti;
         else if (c == 0)
             ++r.nulli;
@@ -89,8 +95,9 @@ void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Nu
 {
     std::vector<std::string> capita = {"Liber", "Versus", "Scansi", "Nullum schema", "Duo schemata", "Tria aut plura"};
     if (doctior) {
-        capita[2] = "Ex regulis";
-        capita.insert(capita.begin() + 3, "Ex lexico");
+        capita[2] = "Doctius";
+        capita.insert(capita.begin() + 2, "Ex regulis");
+        capita.insert(capita.begin() + 4, "Aliter");
     }
     std::vector<std::vector<std::string>> cellae = {capita};
     for (const auto& [liber, n] : ordines) {
@@ -155,8 +162,9 @@ int statistica(std::string& out, const Electio& e, bool tsv, bool doctior)
         } else {
             out.append("Versus in libro : ").append(romanus(n.versus));
             if (doctior)
-                out.append("\nScansi ex regulis : ").append(romanus(n.facti))
-                    .append("\nScansi ex lexico : ").append(romanus(n.exlexico));
+                out.append("\nScansi ex regulis : ").append(romanus(n.regulae))
+                    .append("\nScansi doctius : ").append(romanus(n.facti))
+                    .append("\nAliter ac regulae : ").append(romanus(n.aliter));
             else
                 out.append("\nScansi : ").append(romanus(n.facti));
             out.append("\nNullum schema congruit : ").append(romanus(n.nulli))

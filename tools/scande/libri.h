@@ -19,8 +19,8 @@ struct Electio {
 };
 
 // The book that --liber and --textus name (empty when not given); "all" only
-// for the statistics. With `doctior` a teacher's text needs a line that the
-// lexicon's second opinion scans, not necessarily the rules.
+// for the statistics. With `doctior` a teacher's text needs a line that
+// scans lexicon first, not necessarily by the rules.
 Electio eligelibrum(const std::string& liber, const std::string& textus, bool statistica, bool doctior = false);
 
 // How scande names a book in its messages: "book VI", or the text's file name.
@@ -29,10 +29,11 @@ std::string ubi(const scansio::Liber& liber);
 // --stats: how many lines of the book scan, and why the others are refused;
 // with --liber all a table of every book and the total, appended to `out`. The
 // TSV form writes digits: book, lines, scanned, no pattern, two patterns,
-// three or more. With `doctior` the scanned lines are split into those the
-// rules scan and those the lexicon adds (TSV: book, lines, by the rules, by the
-// lexicon, no pattern, two patterns, three or more), and the refusals are
-// those that remain. Returns the exit status.
+// three or more. With `doctior` the lines are read lexicon first, and the
+// rules' count stands beside theirs with the lines both scan but a student
+// marks otherwise (TSV: book, lines, by the rules, lexicon first, otherwise,
+// no pattern, two patterns, three or more; the refusals are those lexicon
+// first). Returns the exit status.
 int statistica(std::string& out, const Electio& e, bool tsv, bool doctior = false);
 
 } // namespace scande

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "attempt.h"
+#include "doctissima.h"
 #include "explica.h"
 #include "forma.h"
 #include "libri.h"
@@ -54,9 +55,12 @@ constexpr const char* usus =
     "  (VII, vii; not IIII or VX). Only the first 255 characters of a verse are read.\n"
     "  --  ends the options: every argument after it is a number or a verse.\n"
     "With any of the above:\n"
-    "  --doctior                     a verse the rules refuse is scanned again with the lexicon\n"
-    "                                of natural vowel lengths (its marks: code lexicon); --stats\n"
-    "                                also counts the verses the lexicon adds\n";
+    "  --doctior                     every verse read lexicon first (Machina doctior): the lexicon\n"
+    "                                of natural vowel lengths and its lists of words decide\n"
+    "                                syllables and lengths before the rules; --stats also counts\n"
+    "                                the verses the rules scan, and those marked otherwise\n"
+    "        --explain --tsv also:   N figura POS LETTERS CODE   letters read otherwise than by\n"
+    "                                the rules (synizesis, consonans, hypermetrus, ...)\n";
 
 // Exit statuses besides 0 (and 1, an attempt on a verse the engine cannot scan).
 constexpr int perperam = 2; // the command line is wrong
@@ -79,7 +83,7 @@ struct Mandatum {
     bool auxilium = false;         // --help: the usage, and nothing else
     bool explica = false;          // --explain: the reasons instead of the lines
     bool tsv = false;              // --tsv, also beside --stats
-    bool doctior = false;          // --doctior: the lexicon's second opinion on a refused verse
+    bool doctior = false;          // --doctior: every verse read lexicon first
     std::string liber, textus;     // --liber N, --textus FILE
     std::vector<std::string> res;  // the operands: numbers, verses, "-" or OPS
 };
@@ -208,13 +212,21 @@ std::optional<int> numerus(const std::string& verbum, const scansio::Liber& libe
     return n;
 }
 
-void scandetextum(scansio::Machina& m, std::string_view textus, bool doctior)
+// Scans a raw verse; with `doctior` lexicon first, and then true when the
+// verse is marked otherwise than by the rules (or only read so scans).
+bool scandetextum(scansio::Machina& m, std::string_view textus, bool doctior)
 {
     scansio::purgaversum(textus, m.versusmagistri);
-    if (doctior)
-        m.scandeversumdoctius();
-    else
+    if (!doctior) {
         m.scandeversum();
+        return false;
+    }
+    scansio::Machina regulae;
+    regulae.versusmagistri = m.versusmagistri;
+    regulae.scandeversum();
+    m.scandeversumdoctius();
+    return m.scansiofacta
+        && (!regulae.scansiofacta || scansio::docte::notanda(regulae) != scansio::docte::notanda(m));
 }
 
 // The output written out, and a failure to write reported; the exit status.
@@ -270,8 +282,8 @@ int textus(const Mandatum& a, Scriptor& exitus)
         const std::string v = scande::versusscriptus(linea, decurtata);
         if (a.explica)
             return explica(exitus, false, 0, v, a.doctior);
-        scandetextum(m, v, a.doctior);
-        scande::scribehumane(exitus.acervus(), 0, v, m, decurtata);
+        const bool aliter = scandetextum(m, v, a.doctior);
+        scande::scribehumane(exitus.acervus(), 0, v, m, decurtata, aliter);
     };
     if (a.res.size() == 1 && a.res[0] == "-")
         return perlineas(exitus, [&](long, const std::string& l, bool decurtata) { scribe(l, decurtata); });
@@ -317,11 +329,11 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
         if (a.explica) {
             explica(exitus, tsv, n, versus, a.doctior);
         } else {
-            scandetextum(m, versus, a.doctior);
+            const bool aliter = scandetextum(m, versus, a.doctior);
             if (tsv)
                 scande::scribetsv(exitus.acervus(), n, m);
             else
-                scande::scribehumane(exitus.acervus(), n, versus, m);
+                scande::scribehumane(exitus.acervus(), n, versus, m, false, aliter);
         }
         exitus.satis();
         if (exitus.error() != 0)
