@@ -19,11 +19,12 @@ core=$(( $(nproc) - 1 ))   # one core of its own
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target bench_engine bench_click initium memoria_lexici scande historia_bench progressus_centum_milia >/dev/null
 
-echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908; split the books;"
-echo "   unpack the lexicon, and scan the verses the rules refuse with and without its second opinion; one core"
+echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908 (by the rules, and lexicon"
+echo "   first: goal < 100 ms); split the books; unpack the lexicon and its lists; the verses the rules refuse; one core"
 taskset -c "$core" "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
-echo "== The lexicon's first use: resident memory before and after, bytes it holds, time (goal < 150 ms)"
-taskset -c "$core" "$build/bench/memoria_lexici" | awk '{ printf "RSS %.1f MB -> %.1f MB (+%.1f MB), lexicon holds %.1f MB, loaded in %s ms\n", $1 / 1024, $2 / 1024, ($2 - $1) / 1024, $3 / 1e6, $4 }'
+echo "== The lexicon's first use: resident memory at start, after the books by the rules, after the lexicon"
+echo "   and its lists are loaded; bytes they hold, time of the first verse read lexicon first (goal < 150 ms)"
+taskset -c "$core" "$build/bench/memoria_lexici" | awk '{ printf "RSS %.1f MB, by the rules %.1f MB, lexicon first %.1f MB (+%.1f MB); lexicon and lists hold %.1f MB, loaded in %s ms\n", $1 / 1024, $2 / 1024, $3 / 1024, ($3 - $2) / 1024, $4 / 1e6, $5 }'
 
 export PULSE_SERVER=unix:/nonexistent   # no sound needed for these figures
 # a history and settings of the benchmarks' own, never the user's
