@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lexicon-first scan of a hexameter: the readings tried, the fit of all
 // the marks to the patterns, the lines written and divided into feet.
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -69,7 +70,7 @@ unsigned conferhexametrum(const std::string& q, const Parametri& p)
     return congruentia;
 }
 
-Sententia Lector::decerne(Machina& m, Aptatio apta, bool clausulae)
+Sententia Lector::decerne(Machina& m, Aptatio apta, bool clausulae, std::size_t minimae, std::size_t maximae)
 {
     Sententia s;
     const auto lectio = [&](const Parametri& p) {
@@ -79,6 +80,12 @@ Sententia Lector::decerne(Machina& m, Aptatio apta, bool clausulae)
     };
     s.congruentia = lectio({});
     if (s.congruentia != 0)
+        return s;
+    // far too few syllables or too many for any second reading to help (and
+    // a line a thousand syllables long is not read a thousand times more)
+    const auto notae = static_cast<std::size_t>(std::count_if(
+        m.quantitates.begin(), m.quantitates.end(), [](char c) { return c == '_' || c == 'U' || c == '?'; }));
+    if (notae < minimae || notae > maximae)
         return s;
 
     // Nothing fits the first reading: each second reading changes one thing
@@ -170,16 +177,12 @@ void dividepedesdocte(Machina& m)
     m.notaemagistri.push_back('|');
 }
 
-void Lector::scribe(Machina& m, int k, const Parametri& p)
+void Lector::scribe(Machina& m, std::string_view schemaversus, std::string_view formulapedum)
 {
     std::string& q = m.quantitates;
     linea_ = q;
-    const auto K = static_cast<std::size_t>(k);
-    m.schemaversus.assign(schemata[K]);
-    m.schemaversus.append(p.spondiacus ? clausulaspondiaca : clausula);
-    m.formulapedum.assign(formulae[K]);
-    if (p.spondiacus)
-        m.formulapedum[4] = 'S';
+    m.schemaversus.assign(schemaversus);
+    m.formulapedum.assign(formulapedum);
 
     // Every mark takes the pattern's value, but for the verse's last, which
     // keeps its own: so the first syllable is long, and a mark put back shows
@@ -243,7 +246,10 @@ void scande(Machina& m, Testimonium* testis, Relatio* relatio)
     // the words' look-ups and the readings' storage, kept from verse to verse
     thread_local Lector l;
     l.incipe(m, testis);
-    const Sententia s = l.decerne(m, conferhexametrum, true);
+    // the patterns with their close take 13 to 17 marks, 12 to 16 with a
+    // spondaic fifth foot, one more with a hypermetric last syllable; a
+    // correction toggled changes the count by one
+    const Sententia s = l.decerne(m, conferhexametrum, true, 11, 19);
     for (std::size_t k = 0; k < m.congruentia.size(); ++k)
         m.congruentia[k] = (s.congruentia >> k & 1u) != 0;
     m.notaepriores.clear();
@@ -259,7 +265,13 @@ void scande(Machina& m, Testimonium* testis, Relatio* relatio)
         return;
     if (!(l.ultima() == s.lectio))
         l.lege(m, s.lectio);
-    l.scribe(m, std::countr_zero(s.congruentia), s.lectio);
+    // the pattern and its close, the fifth foot a spondee in a spondaic reading
+    const auto k = static_cast<std::size_t>(std::countr_zero(s.congruentia));
+    std::string schema(schemata[k]), formula(formulae[k]);
+    schema.append(s.lectio.spondiacus ? clausulaspondiaca : clausula);
+    if (s.lectio.spondiacus)
+        formula[4] = 'S';
+    l.scribe(m, schema, formula);
     if (relatio)
         l.refer(*relatio);
     dividepedesdocte(m);

@@ -126,27 +126,25 @@ public:
 
     // The first reading and, when no pattern fits it, the second ones: a mark
     // put back, a correction toggled; with `clausulae` (the hexameter) then
-    // a spondaic fifth foot, then a hypermetric last syllable. Leaves in m
-    // the last reading made, which need not be the one chosen.
-    Sententia decerne(Machina& m, Aptatio apta, bool clausulae);
+    // a spondaic fifth foot, then a hypermetric last syllable. Second readings
+    // change a verse's number of syllables by one at most: they are tried
+    // only when the first reading has from `minimae` to `maximae` marks.
+    // Leaves in m the last reading made, which need not be the one chosen.
+    Sententia decerne(Machina& m, Aptatio apta, bool clausulae, std::size_t minimae, std::size_t maximae);
 
-    // What the last reading recorded.
+    // The parameters of the last reading made.
     const Parametri& ultima() const { return ultima_; }
-    // Stage 3's kind of each vowel's mark, by index.
-    const std::vector<Gradus>& gradus() const { return gradus_; }
-    // The mark a second reading may put back, by index (0 where there is none).
+    // What the last reading recorded: the mark a second reading may put back,
+    // by index (0 where there is none), and its optional and alternative
+    // corrections, in the order made.
     const std::vector<char>& reservae() const { return reservae_; }
-    // The optional and alternative corrections, in the order made.
     const std::vector<Correctio>& correctiones() const { return correctiones_; }
-    const std::vector<Causa>& causae() const { return causae_; }
-    const std::vector<FiguraLecta>& figurae() const { return figurae_; }
-    const std::vector<Verbum>& verba() const { return verba_; }
 
-    // The accepted verse's line of marks, from the last reading and pattern
-    // k (0-based): every mark takes the pattern's value, but for the verse's
-    // last, which keeps its own; the guards and every other letter go.
-    // Writes quantitates, schemaversus and formulapedum.
-    void scribe(Machina& m, int k, const Parametri& p);
+    // The accepted verse's line of marks from the last reading: every mark
+    // takes its value from `schemaversus` (the whole verse's pattern), but
+    // for the verse's last, which keeps its own; the guards and every other
+    // letter go. Writes quantitates, schemaversus and formulapedum.
+    void scribe(Machina& m, std::string_view schemaversus, std::string_view formulapedum);
     // What an explanation needs of the reading written by `scribe`.
     void refer(Relatio& r) const;
 

@@ -127,8 +127,9 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
         scansio::ratio(x, static_cast<std::int32_t>(c));
 }
 
-// An accepted verse: two lines of one length, seven bars, 13 to 17 marks.
-void hexametrum(const scansio::Machina& m)
+// An accepted verse: two lines of one length, seven bars, 13 to 17 marks
+// (read lexicon first, 12 when the fifth foot is a spondee too).
+void hexametrum(const scansio::Machina& m, long minimae = 13)
 {
     if (!m.scansiofacta)
         return;
@@ -139,7 +140,7 @@ void hexametrum(const scansio::Machina& m)
     cave(std::count(n.begin(), n.end(), '|') == 7);
     cave(v.front() == '|' && v.back() == '|');
     const auto notae = std::count_if(n.begin(), n.end(), scansio::nota);
-    cave(notae >= 13 && notae <= 17);
+    cave(notae >= minimae && notae <= 17);
     for (std::size_t k = 0; k < v.size(); ++k)
         cave(n[k] != '|' || v[k] == '|');
 }
@@ -188,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.versusmagistri = purgatus;
     d.scandeversumdoctius();
     cave(d.exlexico == d.scansiofacta);
-    hexametrum(d);
+    hexametrum(d, 12);
     pedes(d);
     static scansio::Explicatio xd;
     scansio::explica(purgatus, xd, true);

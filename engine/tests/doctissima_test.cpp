@@ -352,6 +352,41 @@ TEST(Doctissima, EachWayOfReadingOnAVerseOfTheBooks)
     }
 }
 
+// A line far longer than a hexameter is refused after its first reading; one
+// of a hexameter's length but for a syllable gets its second readings. Both
+// are explained as they stand.
+TEST(Doctissima, SecondReadingsOnlyWhereTheyMayHelp)
+{
+    const struct {
+        std::string versus;
+        bool secundae; // the second readings are tried
+    } casus[] = {
+        {[] {
+             std::string v;
+             for (int i = 0; i < 2000; ++i)
+                 v += "troia aena deinde cui ";
+             v.pop_back();
+             return v;
+         }(),
+            false},
+        {std::string(5000, 'a'), false},
+        {"troia", false},
+        {"arma virumque cano trojae qui primus ab oris ab", true}, // a syllable too many
+    };
+    for (const auto& c : casus) {
+        SCOPED_TRACE(c.versus.substr(0, 60));
+        // given to the engine as it stands: longer than any verse the normaliser passes on
+        Machina m;
+        m.versusmagistri = c.versus;
+        scansio::Testimonium t;
+        scansio::docte::Relatio r;
+        scansio::docte::scande(m, &t, &r);
+        EXPECT_FALSE(m.scansiofacta);
+        EXPECT_EQ(r.lectiones > 1, c.secundae) << r.lectiones;
+        EXPECT_FALSE(scansio::explica(c.versus, true).scansiofacta);
+    }
+}
+
 // Over the twelve books: how many verses the rules scan, how many the option
 // scans, and how many of both a student marks differently by the option; and
 // every accepted verse is a well-formed hexameter.
