@@ -161,7 +161,6 @@ private:
     std::string elisus_;            // the verse after stage 1
     std::vector<Verbum> verba_;
     std::size_t numerusverborum_ = 0;
-    std::vector<std::int32_t> verbum_; // for each character after stage 1: its word, or -1
     bool hypermetrum_ = false;      // the last word ends in a vowel or a vowel and m
 
     Parametri ultima_;

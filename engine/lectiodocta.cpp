@@ -106,7 +106,6 @@ void Lector::incipe(Machina& m, Testimonium* testis)
     const std::string& purgatus = purgatus_;
     m.elide(testis);
     elisus_ = m.versusmagistri;
-    verbum_.assign(elisus_.size(), -1);
     hypermetrum_ = false;
 
     const Lexicon* lex = nullptr;
@@ -119,7 +118,7 @@ void Lector::incipe(Machina& m, Testimonium* testis)
         if (numerusverborum_ == verba_.size())
             verba_.emplace_back();
         Verbum& w = verba_[numerusverborum_];
-        const auto n = static_cast<std::int32_t>(numerusverborum_++);
+        ++numerusverborum_;
         w.initium = a;
         w.longitudo = ea - a;
         w.locus = b;
@@ -131,8 +130,6 @@ void Lector::incipe(Machina& m, Testimonium* testis)
                 w.loci.push_back(static_cast<std::uint32_t>(p - b));
             }
         }
-        for (std::size_t j = a; j < ea; ++j)
-            verbum_[j] = n;
         // what stage 1 kept of the word must be its start: a prodelided est
         // or es (st, s) is read by the rules alone, as is a word elided whole
         w.omissum = w.longitudo == 0 || w.longitudo > eb - b || w.clavis.empty()
