@@ -66,6 +66,7 @@ void Acta::adde(Genus g, std::string linea)
 void Acta::inscribeconatum(const Exercitium& e)
 {
     versus_.push_back(e.versuspurgatus);
+    docta_.push_back(e.exlexico);
     adde(Genus::notaediscipuli, e.notaediscipuli);
     ordines_.adscribeordinem(e.notaediscipuli);
     adde(Genus::versusdiscipuli, maiuscula("*" + e.versusdiscipuli));

@@ -46,6 +46,9 @@ public:
     // The normalised verse of each attempt logged, in order: the view explains
     // the four rows of entry k from versus()[k].
     const std::vector<std::string>& versus() const { return versus_; }
+    // For each attempt logged, whether its verse was read lexicon first
+    // ("Machina doctior"): the view explains it as it was scanned.
+    const std::vector<bool>& docta() const { return docta_; }
     const std::vector<Genus>& genera() const { return genera_; }
     const Ordines& ordines() const { return ordines_; }
     bool vacua() const { return lineae_.empty(); }
@@ -56,6 +59,7 @@ private:
     std::vector<std::string> lineae_;
     std::vector<Genus> genera_;
     std::vector<std::string> versus_;
+    std::vector<bool> docta_;
     Ordines ordines_;
 };
 
