@@ -107,12 +107,29 @@ Indices::Indices(const std::array<std::string_view, numerusindicum>& textus)
             [](const Lemma& a, const Lemma& b) { return a.forma < b.forma; });
         std::stable_sort(x.stirpes.begin(), x.stirpes.end(),
             [](const Lemma& a, const Lemma& b) { return a.forma.size() > b.forma.size(); });
+        // a form matches by its first two letters (its base has them too); a
+        // stem of one letter by its first only
+        for (const auto* v : {&x.formae, &x.stirpes}) {
+            for (const Lemma& l : *v) {
+                std::uint32_t& m = x.litterae[static_cast<std::size_t>(l.forma[0] - 'a')];
+                if (l.forma.size() >= 2)
+                    m |= 1u << (l.forma[1] - 'a');
+                else
+                    m |= v == &x.stirpes ? 0x7ffffffu : 1u << 26;
+            }
+        }
     }
 }
 
 std::span<const Lemma> Indices::quaere(Index index, std::string_view forma) const
 {
     const Index_& x = indices_[static_cast<std::size_t>(index)];
+    const auto littera = [](char c) { return c >= 'a' && c <= 'z'; };
+    if (!forma.empty() && littera(forma[0]) && (forma.size() == 1 || littera(forma[1]))) {
+        const std::uint32_t secunda = forma.size() == 1 ? 1u << 26 : 1u << (forma[1] - 'a');
+        if ((x.litterae[static_cast<std::size_t>(forma[0] - 'a')] & secunda) == 0)
+            return {};
+    }
     const auto formae = [&](std::string_view f) -> std::span<const Lemma> {
         struct Ordo {
             bool operator()(const Lemma& l, std::string_view s) const { return l.forma < s; }

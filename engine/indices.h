@@ -73,6 +73,9 @@ private:
     struct Index_ {
         std::vector<Lemma> formae;   // whole forms, sorted
         std::vector<Lemma> stirpes;  // stems, longest first
+        // for each first letter a to z, the second letters an entry may
+        // match by (bit 26: a form of one letter): most words need no search
+        std::array<std::uint32_t, 26> litterae{};
     };
     std::array<Index_, numerusindicum> indices_;
 };
