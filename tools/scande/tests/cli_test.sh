@@ -173,44 +173,54 @@ expect_eq "the reader's table: heading, twelve books, total" "$(printf '%s\n' "$
   "Liber I II III IV V VI VII VIII IX X XI XII Summa "
 [[ "$(printf '%s\n' "$humana" | sed -n 7p)" == "VI "*"CMII"*"DCCXXV"*"LXVI"*"C"*"XI" ]] && ok || fail "Book VI's row: $humana"
 
-# --doctior: the lexicon's second opinion on the verses the rules refuse, in every mode
+# --doctior: every verse read lexicon first, in every mode
 v22="22${tab}1${tab}|corpora| nato|rum // stat| ductis| sortibus| urna|${tab}| _  U U|  _ _| _  //   _ |  _  _ |  _  U U | _  ?|"
 expect_eq "doctior: a verse the rules refuse" "$("$scande" --doctior --tsv 22)" "$v22"
-expect_eq "doctior: a verse the rules scan, as they scan it" "$("$scande" --doctior --tsv 1)" "$("$scande" --tsv 1)"
 docti=$("$scande" --doctior --tsv --all)
-expect_eq "doctior: every verse the rules scan is scanned alike" \
-  "$(join -t "$tab" <(printf '%s\n' "$all" | awk -F'\t' '$2==1' | sort) <(printf '%s\n' "$docti" | sort) | awk -F'\t' '$2!=$5 || $3!=$6 || $4!=$7' | wc -l)" 0
-expect_eq "doctior: the rules' verses are all there" \
-  "$(join -t "$tab" <(printf '%s\n' "$all" | awk -F'\t' '$2==1' | sort) <(printf '%s\n' "$docti" | sort) | wc -l)" 725
-expect_eq "doctior: accepted lines" "$(printf '%s\n' "$docti" | awk -F'\t' '$2==1' | wc -l)" 835
+expect_eq "doctior: one line per corpus line" "$(printf '%s\n' "$docti" | wc -l)" 902
+expect_eq "doctior: accepted lines" "$(printf '%s\n' "$docti" | awk -F'\t' '$2==1' | wc -l)" 897
+expect_eq "doctior: two lines of one length, seven bars in each" \
+  "$(printf '%s\n' "$docti" | awk -F'\t' '$2==1 && (length($3)!=length($4) || gsub(/\|/,"|",$3)!=7 || gsub(/\|/,"|",$4)!=7)' | wc -l)" 0
+expect_eq "doctior: Laocoon's a long, where the rules shorten it" "$("$scande" --doctior --liber 2 --tsv 41 | cut -f4)" \
+  "| _U U|_  _ | _   //  _ | _  _| _  U  U | _  ?|"
 expect_eq "doctior: Book VI's statistics" "$("$scande" --doctior --stats | tr '\n' '/')" \
-  "Versus in libro : CMII/Scansi ex regulis : DCCXXV/Scansi ex lexico : CX/Nullum schema congruit : LXVII/Duo schemata congruunt : -/Tria aut plura schemata congruunt : -/"
-expect_eq "doctior: statistics in digits" "$("$scande" --stats --tsv --doctior)" "6${tab}902${tab}725${tab}110${tab}67${tab}0${tab}0"
+  "Versus in libro : CMII/Scansi ex regulis : DCCXXV/Scansi doctius : DCCCXCVII/Aliter ac regulae : XXXI/Nullum schema congruit : V/Duo schemata congruunt : -/Tria aut plura schemata congruunt : -/"
+expect_eq "doctior: statistics in digits" "$("$scande" --stats --tsv --doctior)" "6${tab}902${tab}725${tab}897${tab}31${tab}5${tab}0${tab}0"
 tabula=$("$scande" --doctior --stats --tsv --liber all)
-expect_eq "doctior: the total" "$(printf '%s\n' "$tabula" | tail -n 1)" "summa${tab}9908${tab}8181${tab}1026${tab}698${tab}3${tab}0"
-expect_eq "doctior: each row adds up" "$(printf '%s\n' "$tabula" | awk -F'\t' '$2!=$3+$4+$5+$6+$7' | wc -l)" 0
+expect_eq "doctior: the total" "$(printf '%s\n' "$tabula" | tail -n 1)" "summa${tab}9908${tab}8181${tab}9782${tab}293${tab}118${tab}8${tab}0"
+expect_eq "doctior: each row adds up" "$(printf '%s\n' "$tabula" | awk -F'\t' '$2!=$4+$6+$7+$8' | wc -l)" 0
 expect_eq "doctior: the rules' column is the rules' own" "$(printf '%s\n' "$tabula" | cut -f1,2,3)" \
   "$("$scande" --stats --tsv --liber all | cut -f1,2,3)"
 expect_eq "doctior: the reader's table" "$("$scande" --doctior --stats --liber all | head -n 1)" \
-  "Liber  Versus           Ex regulis      Ex lexico  Nullum schema  Duo schemata  Tria aut plura"
+  "Liber  Versus           Ex regulis      Doctius             Aliter   Nullum schema  Duo schemata  Tria aut plura"
 ex=$("$scande" --doctior --explain --tsv 22)
 expect_eq "doctior: the lexicon's marks in the machine format" "$(printf '%s\n' "$ex" | awk -F'\t' '$6=="lexicon" {print $4 $5}' | tr '\n' ' ')" \
   "4U 9_ 11_ 32U 34U "
-expect_eq "doctior: explained as the rules explain a verse they scan" "$("$scande" --doctior --explain --tsv 1)" "$expected"
+expect_eq "doctior: a synizesis in the machine format" "$("$scande" --doctior --liber 1 --explain --tsv 195 | grep -c "^195${tab}figura${tab}17${tab}ei${tab}synizesis$")" 1
+expect_eq "doctior: its syllable" "$("$scande" --doctior --liber 1 --explain --tsv 195 | awk -F'\t' '$4==17 {print $2, $5, $6}')" \
+  "syllaba _ synizesis"
+expect_eq "doctior: a hypermetric verse" "$("$scande" --doctior --liber 1 --explain --tsv 332 | awk -F'\t' '$2=="figura" {print $4, $5}')" "e hypermetrus"
+expect_eq "doctior: no figure by the rules" "$("$scande" --liber 1 --explain --tsv 195 | grep -c figura)" 0
+out=$("$scande" --doctior --liber 1 --explain 195)
+for want in "    dEInde    _  synizesis : e et i in deinde unam syllabam faciunt" "  Figurae :" \
+  "    dEInde  synizesis : e et i in deinde unam syllabam faciunt"; do
+  [[ "$out" == *"$want"* ]] && ok || fail "doctior explain reader: missing [$want]"
+done
 out=$("$scande" --doctior --explain 22)
 for want in "    corpOra   U  brevis natura : ex lexico (corpora)" "    nAtorum   _  longa natura : ex lexico (natorum)"; do
   [[ "$out" == *"$want"* ]] && ok || fail "doctior explain reader: missing [$want]"
 done
-[[ "$("$scande" --doctior 22)" == *"Caesura : inventa"$'\n'"  Lexicon : adhibitum"* ]] && ok || fail "doctior reader: the lexicon named"
-expect_eq "doctior reader: a verse the rules scan" "$("$scande" --doctior 1)" "$("$scande" 1)"
+[[ "$("$scande" --doctior 22)" == *"Caesura : inventa"$'\n'"  Lexicon : aliter ac regulae"* ]] && ok || fail "doctior reader: the difference named"
+[[ "$("$scande" --doctior 1)" != *"Lexicon"* ]] && ok || fail "doctior reader: a verse marked as the rules mark it names no difference"
+expect_eq "doctior reader: a verse marked alike, its verse line" "$("$scande" --doctior 1 | sed -n 5p)" "$("$scande" 1 | sed -n 5p)"
 expect_eq "doctior: standard input" "$(sed -n 22p "$here/../../../resources/aeneis/liber06.txt" | "$scande" --doctior --tsv - | cut -f2-)" \
   "$(printf '%s\n' "$v22" | cut -f2-)"
 expect_eq "doctior: a typed verse" "$("$scande" --doctior --text "corpora natorum ; stat ductis sortibus urna." | sed -n 4,5p)" \
   "$("$scande" --doctior 22 | sed -n 4,5p)"
 "$scande" --doctior --attempt 22 "Q2" >/dev/null; expect_eq "doctior: an attempt on a verse only the lexicon scans" "$?" 0
 expect_eq "doctior: the attempt judged" "$("$scande" --doctior --attempt XXII "Q2 Q5" | sed -n 5p)" "flags${tab}000101001000"
-expect_eq "doctior: a verse the rules scan, judged alike" "$("$scande" --doctior --attempt 1 "$ops")" "$("$scande" --attempt 1 "$ops")"
-expect_eq "doctior: book IV" "$("$scande" --doctior --liber IV --stats --tsv | cut -f3,4)" "599${tab}67"
+expect_eq "doctior: a verse the rules scan, judged alike" "$("$scande" --doctior --attempt 1 "$ops" | sed -n 5p)" "$("$scande" --attempt 1 "$ops" | sed -n 5p)"
+expect_eq "doctior: book IV" "$("$scande" --doctior --liber IV --stats --tsv | cut -f3,4)" "599${tab}698"
 
 # a teacher's text: macrons, CRLF, a Latin-1 line; its own range; faults told in Latin and English
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
@@ -242,7 +252,7 @@ err=$("$scande" --textus "$dir/doctus.txt" --stats 2>&1 >/dev/null); rc=$?
 expect_eq "text only the lexicon scans, without it" "$rc" 2
 [[ "$err" == *"Nullum versum huius textus scandere possum"* ]] && ok || fail "text only the lexicon scans: $err"
 expect_eq "text only the lexicon scans, with it" "$("$scande" --doctior --textus "$dir/doctus.txt" --stats --tsv)" \
-  "doctus.txt${tab}2${tab}0${tab}1${tab}1${tab}0${tab}0"
+  "doctus.txt${tab}2${tab}0${tab}1${tab}0${tab}1${tab}0${tab}0"
 # Ovid: the works beside the Aeneid, each line in its metre
 expect_eq "a pentameter of the Amores (Am. I 1, 4)" "$("$scande" --opus amores --tsv 8)" \
   "8${tab}1${tab}|dicitur| atqu u|num| // surripu|isse pe|dem|${tab}| _ U U | _    _| _ | //  _  U U|_  U  U| ? |"
