@@ -126,6 +126,9 @@ std::string Facies::status()
 
     // the record's own fields that the page does not draw, for whoever checks the judge
     j.clavis("exercitium").obiectum();
+    j.clavis("versuspurgatus").latine(e_.versuspurgatus);
+    j.clavis("notaediscipuli").latine(e_.notaediscipuli);
+    j.clavis("versusdiscipuli").latine(e_.versusdiscipuli);
     j.clavis("versusservatus").latine(e_.versusservatus);
     j.clavis("lineaepedum").numerus(e_.lineaepedum);
     j.clavis("numerusversus").numerus(e_.numerusversus);

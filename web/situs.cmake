@@ -9,8 +9,8 @@
 file(REMOVE_RECURSE ${SITUS})
 file(MAKE_DIRECTORY ${SITUS}/voces ${SITUS}/picturae)
 set(pagina ${FONS}/web/pagina)
-file(COPY ${pagina}/index.html ${pagina}/pagina.css ${pagina}/pagina.js ${pagina}/vinculum.js
-  ${pagina}/historia.js ${pagina}/manifest.webmanifest DESTINATION ${SITUS})
+file(COPY ${pagina}/index.html ${pagina}/pagina.css ${pagina}/pagina.mjs ${pagina}/vinculum.mjs
+  ${pagina}/historia.mjs ${pagina}/manifest.webmanifest DESTINATION ${SITUS})
 file(COPY ${MODULUS}/scandor.js ${MODULUS}/scandor.wasm DESTINATION ${SITUS})
 file(GLOB voces ${FONS}/resources/voces/*.wav)
 file(COPY ${voces} DESTINATION ${SITUS}/voces)

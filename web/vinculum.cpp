@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The binding: the C functions the page calls (pagina/vinculum.js wraps
+// The binding: the C functions the page calls (pagina/vinculum.mjs wraps
 // them). Texts go in as UTF-8 and come out as UTF-8, most as one JSON text;
 // a text returned stays valid until the next call. Bytes (a teacher's file,
 // the lexicon) go in as a pointer into the module's memory and a length.

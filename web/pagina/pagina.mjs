@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the desktop's main window drawn in a browser. Every click, tap
-// and key goes to the module (vinculum.js), and the page draws what the
+// and key goes to the module (vinculum.mjs), and the page draws what the
 // module's status says: the rows, the texts, the commands open now, the
 // clips to play, the attempts to keep. The timers, the dialogs, the storage
 // and the sound are the browser's; no rule of the trainer is decided here.
-import { paravinculum } from "./vinculum.js";
-import { Historia } from "./historia.js";
+import { paravinculum } from "./vinculum.mjs";
+import { Historia } from "./historia.mjs";
 
 const $ = (id) => document.getElementById(id);
 const historia = new Historia();
@@ -491,7 +491,7 @@ async function exporta() {
 // ---- the lexicon for "Machina doctior": fetched and unpacked the first time it is needed
 
 async function paralexicon() {
-  if (s.optiones.lexicon) return true;
+  if (s && s.optiones.lexicon) return true;
   const n = $("nuntius");
   n.textContent = "Lexicon legitur ...";
   n.hidden = false;
@@ -605,6 +605,8 @@ async function initium() {
   ligaordines();
   ligavisum();
   ligamandata();
+  // "Machina doctior" remembered: the lexicon first, so that a link to a verse only it scans opens
+  if (p.doctior === true && (await paralexicon())) v.doctior(true);
   // a link to a verse: ?liber=1&versus=1 (or I and I)
   const q = new URLSearchParams(location.search);
   if (q.has("liber") || q.has("versus")) v.nexus(q.get("liber") || "", q.get("versus") || "");
@@ -617,10 +619,6 @@ async function initium() {
       nuntia(historia.causa);
     }
   });
-  if (p.doctior === true && (await paralexicon())) {
-    v.doctior(true);
-    pinge();
-  }
 }
 
 initium();
