@@ -5,6 +5,7 @@
 # and gathers the static site, then serves it.
 #   scripts/web.sh              builds into build/web/site and serves it on http://127.0.0.1:8080
 #   scripts/web.sh build DIR    builds into DIR and exits
+#   scripts/web.sh imagines     builds, and takes the page's pictures into docs/imagines
 # The site is static: any static file server serves it as well (it needs the
 # .wasm file served as application/wasm for the quickest start).
 set -euo pipefail
@@ -12,7 +13,8 @@ cd "$(dirname "$0")/.."
 case "${1:-}" in
   "") situs=build/web/site ;;
   build) situs=${2:?"scripts/web.sh build DIR: DIR is the folder to build the site into"} ;;
-  *) echo "usus: scripts/web.sh [build DIR]" >&2; exit 2 ;;
+  imagines) situs=build/web/site ;;
+  *) echo "usus: scripts/web.sh [build DIR | imagines]" >&2; exit 2 ;;
 esac
 bash scripts/deps.sh web
 
@@ -31,5 +33,11 @@ mkdir -p "$situs"
 cp -r "$build/situs/." "$situs/"
 echo "The site is in $situs"
 [ "${1:-}" = build ] && exit 0
+if [ "${1:-}" = imagines ]; then
+  bash scripts/deps.sh test
+  npm ci --prefix web/tests --no-audit --no-fund >/dev/null
+  node web/tests/imagines.mjs "$situs" docs/imagines
+  exit 0
+fi
 echo "Serving it on http://127.0.0.1:8080 (Ctrl+C ends)"
 exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory "$situs"

@@ -613,6 +613,7 @@ async function initium() {
   pinge();
   if (s.condicio === "notans") focuscursorem(0);
   document.body.dataset.paratum = "1";
+  performance.mark("paratum"); // the verse is ready to mark (the benchmark reads it)
   historia.aperi().then((apertum) => {
     if (!apertum && !monitum) {
       monitum = true;
