@@ -275,6 +275,47 @@ describe("the page in Chromium", () => {
     await p.close();
   });
 
+  test("on a touch screen a tap marks as the left button and a long touch as the right", async () => {
+    const p = await paginanova(360);
+    await p.setViewport({ width: 360, height: 740, hasTouch: true, isMobile: true });
+    await adi(p, "?liber=1&versus=1");
+    const media = async (k) => {
+      const r = await (await p.$$("#scansiodiscipuli .cella"))[k].boundingBox();
+      return [r.x + r.width / 2, r.y + r.height / 2];
+    };
+    const [x0, y0] = await media(0);
+    await p.touchscreen.tap(x0, y0); // the a of arma: short
+    const [x1, y1] = await media(1);
+    await p.touchscreen.touchStart(x1, y1); // held on the r: a bar after it
+    await new Promise((r) => setTimeout(r, 700));
+    await p.touchscreen.touchEnd();
+    assert.deepEqual(await p.$$eval("#scansiodiscipuli .cella", (c) => c.slice(0, 3).map((x) => x.textContent)), ["U", " ", "|"]);
+    assert.deepEqual(p.errores, []);
+    await p.close();
+  });
+
+  test("Vestigia puts the log and its summary on the page to print, and Visus shows the log with its reasons", async () => {
+    const p = await paginanova();
+    await adi(p, "?liber=1&versus=3");
+    await (await p.$$("#scansiodiscipuli .cella"))[1].click();
+    await p.click("#Laboravi");
+    await p.waitForSelector("#Pergisne:not([hidden])");
+    await p.click("#Pergisne");
+    await p.click("#Imprimere");
+    await p.waitForFunction(() => document.querySelectorAll("#impressio pre").length > 0);
+    const lineae = await p.$$eval("#impressio pre", (l) => l.map((x) => [x.className, x.textContent]));
+    assert.deepEqual(lineae.at(-1), ["niger", " Scandere conatus es I  versum."]);
+    assert.equal(lineae[0][0], "caeruleus"); // the student's marks in blue, as on the screen
+    await p.click("#Videre");
+    await p.waitForSelector("#OmnesScansi:not([hidden])");
+    const cella = await p.$("#ordinesactorum [data-o='0'][data-c='2']");
+    await cella.hover();
+    await p.waitForSelector("#cur:not([hidden])");
+    assert.match(await textus(p, "#cur"), /^(Perperam|Recte|Deest) : /);
+    assert.deepEqual(p.errores, []);
+    await p.close();
+  });
+
   test("after one visit the page works offline: the server stops, a reload opens a linked verse", async () => {
     const p = await paginanova();
     await adi(p, "?liber=5");
