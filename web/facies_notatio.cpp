@@ -117,6 +117,9 @@ std::array<bool, 4> Facies::notata() const
     bool elisit = false;
     for (const auto& o : collatio_.observationes)
         elisit = elisit || (o.signum == exercitatio::Signum::elisio && o.status != exercitatio::Status::omissa);
+    // nothing marked at all (nihilactum) leaves the three counts unjudged, and their flags unset
+    if (e_.nihilactum)
+        return {false, false, elisit, false};
     return {!e_.prosodianulla, !e_.scansionulla, elisit, !e_.caesuranulla};
 }
 

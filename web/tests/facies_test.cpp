@@ -222,6 +222,9 @@ TEST(Iudicium, NothingMarkedIsNeitherShownNorKeptOnLaboraviButIsOnTheClock)
     }
     EXPECT_TRUE(carillon);
     EXPECT_TRUE(habet(s, "\"modus\":\"tempus\""));
+    // nothing was marked: no mark left out counts as a mistake, none is framed
+    EXPECT_TRUE(habet(s, "\"errata\":\"\""));
+    EXPECT_FALSE(habet(s, "\"i\":"));
     EXPECT_TRUE(habet(s, "\"nomen\":\"Notae magistri\",\"conspicuus\":true"));
 }
 
