@@ -195,8 +195,16 @@ function remissio(e) {
   }
 }
 
+// a key with Ctrl, Alt or Meta is the browser's (or Alt+L, Alt+P), unless it
+// typed a sign (AltGr+7 gives "|" on a German keyboard, as Ctrl+Alt on Windows)
+function clavisnavigatri(e) {
+  if (e.metaKey) return true;
+  if (!e.ctrlKey && !e.altKey) return false;
+  return e.key.length !== 1 || /^[\p{L}\p{N}]$/u.test(e.key);
+}
+
 function clavis(e) {
-  if (e.altKey || e.ctrlKey || e.metaKey || e.key === "Tab") return;
+  if (e.key === "Tab" || clavisnavigatri(e)) return;
   const r = ordoelementi(e.currentTarget);
   if (r >= 2) {
     const n = e.currentTarget.firstElementChild.children.length;
