@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 
+#ifndef SCANDOR_LEXICON_EXTERNUM
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -13,6 +14,7 @@ namespace scansio::lexici {
 extern const unsigned char quantitates[];
 extern const std::size_t quantitates_size;
 } // namespace scansio::lexici
+#endif
 
 namespace scansio {
 
@@ -78,6 +80,26 @@ std::string_view Lexicon::quantitates(std::string_view forma) const
     return {};
 }
 
+#ifdef SCANDOR_LEXICON_EXTERNUM
+namespace {
+std::string externus; // the text the face handed over, until it is indexed
+bool factum = false;
+} // namespace
+
+bool ponelexicon(std::string textus)
+{
+    if (factum)
+        return false;
+    externus = std::move(textus);
+    return true;
+}
+
+Lexicon legelexicon()
+{
+    factum = true;
+    return Lexicon(std::move(externus));
+}
+#else
 Lexicon legelexicon()
 {
     const unsigned char* const p = lexici::quantitates;
@@ -102,6 +124,7 @@ Lexicon legelexicon()
         return {};
     return Lexicon(std::move(textus));
 }
+#endif
 
 const Lexicon& lexicon()
 {

@@ -58,4 +58,11 @@ Lexicon legelexicon();
 // The same, made the first time it is asked for and kept for the run.
 const Lexicon& lexicon();
 
+#ifdef SCANDOR_LEXICON_EXTERNUM
+// Where the program does not carry the lexicon (the browser fetches and
+// unpacks it), the face hands over its text before the first look-up, and
+// legelexicon() indexes that text. False once the lexicon has been made.
+bool ponelexicon(std::string textus);
+#endif
+
 } // namespace scansio

@@ -19,7 +19,8 @@ std::span<const Observatio> Collatio::ad(std::int32_t columna) const
         bool operator()(std::int32_t c, const Observatio& o) const { return c < o.columna; }
     };
     const auto [a, b] = std::equal_range(observationes.begin(), observationes.end(), columna, Ordo{});
-    return {a, b};
+    // (a pointer and a count: the libc++ of emscripten has no span from two iterators)
+    return {observationes.data() + (a - observationes.begin()), static_cast<std::size_t>(b - a)};
 }
 
 std::string sententia(const Observatio& o)
