@@ -31,9 +31,10 @@ constexpr auto regulacausae = perlegeregulas();
 // Does a rule name a history code, by its reasons or beyond them?
 bool nominat(const DescriptioRegulae& d, std::string_view codex)
 {
-    return std::any_of(d.causae.begin(), d.causae.end(),
-               [&](Causa c) { return c != Causa::nulla && scansio::codex(c) == codex; })
-        || std::find(d.codices.begin(), d.codices.end(), codex) != d.codices.end();
+    return !codex.empty()
+        && ( std::any_of(d.causae.begin(), d.causae.end(),
+                [&](Causa c) { return c != Causa::nulla && scansio::codex(c) == codex; })
+            || std::find(d.codices.begin(), d.codices.end(), codex) != d.codices.end());
 }
 
 // A syllable that no rule decided, whose vowel two consonants follow that do
