@@ -23,26 +23,25 @@ const std::size_t scansiobona = vexillum("scansiobona");
 const std::size_t caesurabona = vexillum("caesurabona");
 
 // A book as the history names it: the Roman numeral of a book of the Aeneid,
-// a book of Ovid cited with its work. The last name asked for is kept, as
-// attempts come book by book.
+// a book of Ovid cited with its work. Each name is read once: a history
+// names few books, many times each.
 class Nomina {
 public:
     std::optional<scansio::LocusOperis> liber(const std::string& nomen)
     {
-        if (nomen != ultimum_) {
-            ultimum_ = nomen;
-            locus_ = scansio::librumexcitatione(nomen);
-            if (!locus_)
-                if (const int n = scansio::numeruslibri(scansio::Opus::aeneis, nomen); n > 0 && !nomen.empty()
-                    && nomen.find_first_not_of("IVXLC") == std::string::npos)
-                    locus_ = scansio::LocusOperis{scansio::Opus::aeneis, n};
-        }
-        return locus_;
+        for (const auto& [n, l] : lecta_)
+            if (n == nomen)
+                return l;
+        std::optional<scansio::LocusOperis> l = scansio::librumexcitatione(nomen);
+        if (!l && !nomen.empty() && nomen.find_first_not_of("IVXLC") == std::string::npos)
+            if (const int n = scansio::numeruslibri(scansio::Opus::aeneis, nomen); n > 0)
+                l = scansio::LocusOperis{scansio::Opus::aeneis, n};
+        lecta_.emplace_back(nomen, l);
+        return l;
     }
 
 private:
-    std::string ultimum_ = "\x01";
-    std::optional<scansio::LocusOperis> locus_;
+    std::vector<std::pair<std::string, std::optional<scansio::LocusOperis>>> lecta_;
 };
 
 // Each level's last ten attempts, oldest first: right or not.
