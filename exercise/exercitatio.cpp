@@ -214,28 +214,34 @@ void Exercitatio::adde(const Conatus& c)
 
 int Exercitatio::gradus() const { return gradusseriei(series_); }
 
-std::array<double, numerusregularum> Exercitatio::infirmitates() const
+std::array<Peritia, numerusregularum> Exercitatio::peritiae() const
 {
-    std::array<double, numerusregularum> erratum{}, tentatum{};
+    std::array<Peritia, numerusregularum> p{};
     double pondus = 1;
     for (auto k = indicia_.rbegin(); k != indicia_.rend(); ++k, pondus *= decessio) {
         if (k->vacuus)
             continue;
         for (int r = 0; r < numerusregularum; ++r) {
             const Regula g = static_cast<Regula>(r);
-            const auto i = static_cast<std::size_t>(r);
+            auto& q = p[static_cast<std::size_t>(r)];
             if (habet(k->erratae, g)) {
-                erratum[i] += pondus;
-                tentatum[i] += pondus;
+                q.tentata += pondus;
             } else if (habet(k->necessariae, g) && (k->rectae & descriptio(g).numeri) == descriptio(g).numeri) {
-                tentatum[i] += pondus;
+                q.recte += pondus;
+                q.tentata += pondus;
             }
         }
     }
+    return p;
+}
+
+std::array<double, numerusregularum> Exercitatio::infirmitates() const
+{
     // a rule never practised is as likely missed as not
+    const auto p = peritiae();
     std::array<double, numerusregularum> r{};
     for (std::size_t i = 0; i < r.size(); ++i)
-        r[i] = (erratum[i] + 0.5) / (tentatum[i] + 1);
+        r[i] = (p[i].tentata - p[i].recte + 0.5) / (p[i].tentata + 1);
     return r;
 }
 
@@ -243,6 +249,12 @@ double Exercitatio::infirmitas(Regula r) const
 {
     const auto i = static_cast<std::size_t>(r);
     return i < static_cast<std::size_t>(numerusregularum) ? infirmitates()[i] : 0;
+}
+
+Peritia Exercitatio::peritia(Regula r) const
+{
+    const auto i = static_cast<std::size_t>(r);
+    return i < static_cast<std::size_t>(numerusregularum) ? peritiae()[i] : Peritia{};
 }
 
 std::optional<std::size_t> Exercitatio::index(const Locus& l) const

@@ -76,6 +76,13 @@ struct Ambitus {
     static Ambitus expenso(const Pensum& p, bool doctior);
 };
 
+// How a rule has gone in the recent attempts that needed it, each weighed by
+// how recent it is: the share right is recte / tentata (Progressus's mastery).
+struct Peritia {
+    double recte = 0;   // the weight of the attempts right on it
+    double tentata = 0; // the weight of the attempts that needed it, or missed it
+};
+
 // A verse drawn, and why.
 struct Delectus {
     Locus locus;
@@ -103,6 +110,8 @@ public:
     int gradus() const;
     // How weak a rule is, 0 (never missed) to 1; 0.5 for a rule never practised.
     double infirmitas(Regula r) const;
+    // The same as a share right of the recent attempts that needed it.
+    Peritia peritia(Regula r) const;
     // How many verses are in reach.
     std::size_t numerus() const { return candidati_.size(); }
 
@@ -123,6 +132,7 @@ private:
     Indicium indicium(const Conatus& c, const std::optional<Requisita>& q) const;
     void trahe(std::size_t index);
     std::optional<std::size_t> index(const Locus& l) const;
+    std::array<Peritia, numerusregularum> peritiae() const;
     std::array<double, numerusregularum> infirmitates() const;
 
     Ambitus ambitus_;

@@ -254,6 +254,12 @@ TEST(Exercitatio, RecentMistakesWeighMore)
     const double n = Exercitatio(a, nuper, 1).infirmitas(Regula::positiotrans);
     EXPECT_LT(o, 0.5);
     EXPECT_GT(n, 0.5);
+    // as a share right: half the attempts in each, the recent ones weighing more
+    const auto po = Exercitatio(a, olim, 1).peritia(Regula::positiotrans);
+    const auto pn = Exercitatio(a, nuper, 1).peritia(Regula::positiotrans);
+    EXPECT_GT(po.recte / po.tentata, 0.6);
+    EXPECT_LT(pn.recte / pn.tentata, 0.4);
+    EXPECT_DOUBLE_EQ(po.tentata, pn.tentata);
     // a rule never practised is unknown
     EXPECT_DOUBLE_EQ(Exercitatio(a, {}, 1).infirmitas(Regula::hephthemimeres), 0.5);
 }
