@@ -26,8 +26,8 @@ const std::vector<scansio::Liber>& libri(scansio::Opus opus)
         const auto addelibros = [&](scansio::Opus o) {
             const auto& d = scansio::descriptio(o);
             for (int k = 1; k <= d.libri; ++k)
-                r.push_back(scansio::Liber::extextu(
-                    scansio::liber(o, k).nomen(), std::string(scansio::textuslibri(o, k)), d.elegi));
+                r.push_back(scansio::Liber::extextu(scansio::liber(o, k).nomen(),
+                    std::string(scansio::textuslibri(o, k)), d.elegi));
         };
         if (opus == scansio::Opus::aeneis) {
             addelibros(scansio::Opus::aeneis);

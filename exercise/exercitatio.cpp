@@ -14,8 +14,8 @@ namespace {
 
 std::size_t vexillum(std::string_view nomen)
 {
-    return static_cast<std::size_t>(std::find(nominavexillorum.begin(), nominavexillorum.end(), nomen)
-        - nominavexillorum.begin());
+    return static_cast<std::size_t>(
+        std::find(nominavexillorum.begin(), nominavexillorum.end(), nomen) - nominavexillorum.begin());
 }
 const std::size_t omniarecta = vexillum("omniarecta");
 const std::size_t prosodiabona = vexillum("prosodiabona");
@@ -35,7 +35,7 @@ public:
         std::optional<scansio::LocusOperis> l = scansio::librumexcitatione(nomen);
         if (!l && !nomen.empty() && nomen.find_first_not_of("IVXLC") == std::string::npos)
             if (const int n = scansio::numeruslibri(scansio::Opus::aeneis, nomen); n > 0)
-                l = scansio::LocusOperis{scansio::Opus::aeneis, n};
+                l = scansio::LocusOperis {scansio::Opus::aeneis, n};
         lecta_.emplace_back(nomen, l);
         return l;
     }
@@ -62,7 +62,8 @@ int gradusseriei(const Series& s)
 {
     for (int g = gradusmaximus; g >= 1; --g) {
         const auto& t = s[static_cast<std::size_t>(g)];
-        if (t.size() == static_cast<std::size_t>(Exercitatio::series) && std::all_of(t.begin(), t.end(), [](bool b) { return b; }))
+        if (t.size() == static_cast<std::size_t>(Exercitatio::series)
+            && std::all_of(t.begin(), t.end(), [](bool b) { return b; }))
             return g;
     }
     return 0;
@@ -97,7 +98,7 @@ std::optional<Locus> locusconatus(const Conatus& c)
     const auto l = n.liber(c.liber);
     if (!l || c.numerus < 1 || c.numerus > versuslibri(l->opus, l->liber))
         return std::nullopt;
-    return Locus{l->opus, l->liber, c.numerus};
+    return Locus {l->opus, l->liber, c.numerus};
 }
 
 Ambitus Ambitus::opus(scansio::Opus o, bool doctior)
@@ -126,13 +127,13 @@ Ambitus Ambitus::expenso(const Pensum& p, bool doctior)
     return a;
 }
 
-Exercitatio::Exercitatio(Ambitus ambitus, std::span<const Conatus> historia, std::uint64_t semen)
-    : ambitus_(std::move(ambitus)), alea_(semen)
+Exercitatio::Exercitatio(Ambitus ambitus, std::span<const Conatus> historia, std::uint64_t semen) :
+    ambitus_(std::move(ambitus)), alea_(semen)
 {
     for (const auto& [opus, liber] : ambitus_.libri) {
         const auto& g = exercitatio::gradus(opus, liber, ambitus_.doctior);
         for (std::size_t k = 0; k < g.size(); ++k) {
-            const Locus l{opus, liber, static_cast<int>(k) + 1};
+            const Locus l {opus, liber, static_cast<int>(k) + 1};
             if (g[k].gradus > 0 && (!ambitus_.pensum || ambitus_.pensum->continet(l)))
                 candidati_.push_back({l, g[k]});
         }
@@ -151,10 +152,9 @@ Exercitatio::Exercitatio(Ambitus ambitus, std::span<const Conatus> historia, std
     const std::size_t n = historia.size();
     const auto longitudo = static_cast<std::size_t>(std::max(recentes, memoria));
     std::vector<std::optional<Requisita>> q(n);
-    std::array<int, gradusmaximus + 1> inventi{};
-    const auto satis = [&] {
-        return std::all_of(inventi.begin() + 1, inventi.end(), [](int i) { return i >= series; });
-    };
+    std::array<int, gradusmaximus + 1> inventi {};
+    const auto satis
+        = [&] { return std::all_of(inventi.begin() + 1, inventi.end(), [](int i) { return i >= series; }); };
     std::size_t initium = n;
     for (; initium > 0 && (!satis() || initium + longitudo > n); --initium) {
         const std::size_t k = initium - 1;
@@ -216,7 +216,7 @@ int Exercitatio::gradus() const { return gradusseriei(series_); }
 
 std::array<Peritia, numerusregularum> Exercitatio::peritiae() const
 {
-    std::array<Peritia, numerusregularum> p{};
+    std::array<Peritia, numerusregularum> p {};
     double pondus = 1;
     for (auto k = indicia_.rbegin(); k != indicia_.rend(); ++k, pondus *= decessio) {
         if (k->vacuus)
@@ -239,7 +239,7 @@ std::array<double, numerusregularum> Exercitatio::infirmitates() const
 {
     // a rule never practised is as likely missed as not
     const auto p = peritiae();
-    std::array<double, numerusregularum> r{};
+    std::array<double, numerusregularum> r {};
     for (std::size_t i = 0; i < r.size(); ++i)
         r[i] = (p[i].tentata - p[i].recte + 0.5) / (p[i].tentata + 1);
     return r;
@@ -254,7 +254,7 @@ double Exercitatio::infirmitas(Regula r) const
 Peritia Exercitatio::peritia(Regula r) const
 {
     const auto i = static_cast<std::size_t>(r);
-    return i < static_cast<std::size_t>(numerusregularum) ? peritiae()[i] : Peritia{};
+    return i < static_cast<std::size_t>(numerusregularum) ? peritiae()[i] : Peritia {};
 }
 
 std::optional<std::size_t> Exercitatio::index(const Locus& l) const
@@ -266,10 +266,7 @@ std::optional<std::size_t> Exercitatio::index(const Locus& l) const
     return static_cast<std::size_t>(k - candidati_.begin());
 }
 
-void Exercitatio::trahe(std::size_t index)
-{
-    tractus_[index] = numerustractuum_++;
-}
+void Exercitatio::trahe(std::size_t index) { tractus_[index] = numerustractuum_++; }
 
 std::optional<Delectus> Exercitatio::proximus()
 {
@@ -278,8 +275,9 @@ std::optional<Delectus> Exercitatio::proximus()
     const auto infirmae = infirmitates();
     // the level reached and one above; higher only when nothing is in reach below
     int limes = gradus() + 1;
-    while (limes < gradusmaximus
-        && std::none_of(candidati_.begin(), candidati_.end(), [&](const Candidatus& c) { return c.requisita.gradus <= limes; }))
+    while (limes < gradusmaximus && std::none_of(candidati_.begin(), candidati_.end(), [&](const Candidatus& c) {
+        return c.requisita.gradus <= limes;
+    }))
         ++limes;
     const auto recens = [&](std::size_t k) { return numerustractuum_ - tractus_[k] <= memoria; };
 
@@ -325,7 +323,8 @@ std::optional<Delectus> Exercitatio::proximus()
         electus = *antiquissimus;
         double maxima = -1;
         for (int r = 0; r < numerusregularum; ++r)
-            if (habet(candidati_[electus].requisita.regulae, static_cast<Regula>(r)) && infirmae[static_cast<std::size_t>(r)] > maxima) {
+            if (habet(candidati_[electus].requisita.regulae, static_cast<Regula>(r))
+                && infirmae[static_cast<std::size_t>(r)] > maxima) {
                 maxima = infirmae[static_cast<std::size_t>(r)];
                 causae[electus] = static_cast<Regula>(r);
             }
@@ -336,7 +335,7 @@ std::optional<Delectus> Exercitatio::proximus()
     pendens_ = electus;
     const Candidatus& c = candidati_[electus];
     const Regula r = causae[electus];
-    return Delectus{c.locus, c.requisita.gradus, r, r == Regula::numerus ? 0 : infirmae[static_cast<std::size_t>(r)]};
+    return Delectus {c.locus, c.requisita.gradus, r, r == Regula::numerus ? 0 : infirmae[static_cast<std::size_t>(r)]};
 }
 
 std::vector<int> gradusadepti(std::span<const Conatus> historia, bool doctior)

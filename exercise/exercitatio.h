@@ -51,7 +51,7 @@ struct Conatus {
     // "Am. I", or a teacher's text's file name.
     std::string liber;
     int numerus = 0; // the verse's number in the book, 1 ..; 0 for a verse typed in
-    std::array<bool, numerusvexillorum> vexilla{}; // in the order of nominavexillorum
+    std::array<bool, numerusvexillorum> vexilla {}; // in the order of nominavexillorum
     std::vector<std::pair<std::string, std::string>> errata; // genus and code of each mistake
     bool vacuus = false; // judged with nothing marked (nihilactum): no credit
 
@@ -67,8 +67,8 @@ std::optional<Locus> locusconatus(const Conatus& c);
 // Where the drill draws from.
 struct Ambitus {
     std::vector<std::pair<scansio::Opus, int>> libri; // the books
-    std::optional<Pensum> pensum;                     // and only the pensum's verses of them
-    bool doctior = false;                             // levels as read lexicon first ("Machina doctior")
+    std::optional<Pensum> pensum; // and only the pensum's verses of them
+    bool doctior = false; // levels as read lexicon first ("Machina doctior")
 
     // Every book of a work; one book; a pensum's verses.
     static Ambitus opus(scansio::Opus o, bool doctior);
@@ -79,7 +79,7 @@ struct Ambitus {
 // How a rule has gone in the recent attempts that needed it, each weighed by
 // how recent it is: the share right is recte / tentata (Progressus's mastery).
 struct Peritia {
-    double recte = 0;   // the weight of the attempts right on it
+    double recte = 0; // the weight of the attempts right on it
     double tentata = 0; // the weight of the attempts that needed it, or missed it
 };
 
@@ -88,16 +88,16 @@ struct Delectus {
     Locus locus;
     int gradus = 0;
     Regula regula = Regula::numerus; // the weakest rule it needs
-    double infirmitas = 0;           // how weak that rule is
+    double infirmitas = 0; // how weak that rule is
 };
 
 class Exercitatio {
 public:
-    static constexpr int memoria = 50;      // no verse again within the last fifty drawn
-    static constexpr int series = 10;       // a level is reached by ten attempts right in a row
-    static constexpr int recentes = 400;    // the attempts that weigh a rule
+    static constexpr int memoria = 50; // no verse again within the last fifty drawn
+    static constexpr int series = 10; // a level is reached by ten attempts right in a row
+    static constexpr int recentes = 400; // the attempts that weigh a rule
     static constexpr double decessio = 0.97; // the weight of an attempt against the one after it
-    static constexpr double fundus = 0.02;   // every verse's chance beside its weakest rule's
+    static constexpr double fundus = 0.02; // every verse's chance beside its weakest rule's
 
     Exercitatio(Ambitus ambitus, std::span<const Conatus> historia, std::uint64_t semen);
 
@@ -123,7 +123,7 @@ private:
     // What one attempt tells.
     struct Indicium {
         Regulae necessariae = 0; // the rules its verse needs (0 for a verse unknown)
-        Regulae erratae = 0;     // the rules its mistakes count against
+        Regulae erratae = 0; // the rules its mistakes count against
         std::uint8_t rectae = 0; // the counts it was right on (Numerus)
         bool vacuus = false;
     };
@@ -138,9 +138,9 @@ private:
     Ambitus ambitus_;
     std::vector<Candidatus> candidati_; // by locus
     std::mt19937_64 alea_;
-    std::vector<Indicium> indicia_;     // the last `recentes` attempts, oldest first
+    std::vector<Indicium> indicia_; // the last `recentes` attempts, oldest first
     std::array<std::vector<bool>, gradusmaximus + 1> series_; // per level, its last ten attempts, oldest first
-    std::vector<long> tractus_;          // per candidate: when it was last drawn (-memoria - 1: never)
+    std::vector<long> tractus_; // per candidate: when it was last drawn (-memoria - 1: never)
     long numerustractuum_ = 0;
     std::optional<std::size_t> pendens_; // drawn, and not yet attempted
 };

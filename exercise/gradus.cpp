@@ -18,7 +18,7 @@ using scansio::Causa;
 
 constexpr std::array<Regula, static_cast<std::size_t>(Causa::numerus)> perlegeregulas()
 {
-    std::array<Regula, static_cast<std::size_t>(Causa::numerus)> t{};
+    std::array<Regula, static_cast<std::size_t>(Causa::numerus)> t {};
     t.fill(Regula::numerus);
     for (const DescriptioRegulae& d : regulae)
         for (Causa c : d.causae)
@@ -31,10 +31,9 @@ constexpr auto regulacausae = perlegeregulas();
 // Does a rule name a history code, by its reasons or beyond them?
 bool nominat(const DescriptioRegulae& d, std::string_view codex)
 {
-    return !codex.empty()
-        && ( std::any_of(d.causae.begin(), d.causae.end(),
-                [&](Causa c) { return c != Causa::nulla && scansio::codex(c) == codex; })
-            || std::find(d.codices.begin(), d.codices.end(), codex) != d.codices.end());
+    return !codex.empty() && (std::any_of(d.causae.begin(), d.causae.end(), [&](Causa c) {
+        return c != Causa::nulla && scansio::codex(c) == codex;
+    }) || std::find(d.codices.begin(), d.codices.end(), codex) != d.codices.end());
 }
 
 // A syllable that no rule decided, whose vowel two consonants follow that do
@@ -44,14 +43,11 @@ bool nominat(const DescriptioRegulae& d, std::string_view codex)
 // word end once he knows position across a word end.
 struct Insidiae {
     Regula regula = Regula::numerus; // mutacumliquida, qu, h; numerus for none
-    Regula per = Regula::positio;    // the rule he misapplies
+    Regula per = Regula::positio; // the rule he misapplies
 };
 
 // The metre gives the mark: no rule decided it.
-bool apertus(Causa c)
-{
-    return c == Causa::metrum || c == Causa::anceps || c == Causa::media || c == Causa::posterior;
-}
+bool apertus(Causa c) { return c == Causa::metrum || c == Causa::anceps || c == Causa::media || c == Causa::posterior; }
 
 Insidiae insidiae(const scansio::Explicatio& x, const scansio::Syllaba& s)
 {
@@ -192,7 +188,7 @@ Requisita requisita(const scansio::Explicatio& x)
             adde(regula(s.causa));
         else if (!apertus(s.causa) && regula(s.causa) != Regula::numerus)
             longitudines |= signum(regula(s.causa));
-        const Insidiae l = s.nota == 'U' ? insidiae(x, s) : Insidiae{};
+        const Insidiae l = s.nota == 'U' ? insidiae(x, s) : Insidiae {};
         if (l.regula != Regula::numerus)
             longitudines |= signum(l.regula);
         if (apertus(s.causa))
@@ -203,7 +199,8 @@ Requisita requisita(const scansio::Explicatio& x)
     for (const scansio::Elisio& e : x.elisiones) {
         adde(regula(e.causa));
         // an h between the vowels does not stop the elision
-        if (e.testis >= 0 && static_cast<std::size_t>(e.testis) < v.size() && v[static_cast<std::size_t>(e.testis)] == 'h')
+        if (e.testis >= 0 && static_cast<std::size_t>(e.testis) < v.size()
+            && v[static_cast<std::size_t>(e.testis)] == 'h')
             adde(Regula::h);
     }
     adde(x.caesura.inventa ? regula(x.caesura.causa) : Regula::sinecaesura);

@@ -41,35 +41,35 @@ namespace exercitatio {
 
 enum class Regula : std::uint8_t {
     // I
-    positio,       // long by position inside a word
-    diphthongus,   // long by nature: a diphthong
-    finis,         // long by nature: a final o, as, es, os
-    metrum,        // what the metre decides: the open syllables, the free last one
-    pentameter,    // the pentameter's long at the middle and its fixed second half
-    pedes,         // the foot bars
+    positio, // long by position inside a word
+    diphthongus, // long by nature: a diphthong
+    finis, // long by nature: a final o, as, es, os
+    metrum, // what the metre decides: the open syllables, the free last one
+    pentameter, // the pentameter's long at the middle and its fixed second half
+    pedes, // the foot bars
     penthemimeres, // the caesura after the first syllable of the third foot
-    diaeresis,     // the pentameter's word end between its halves
+    diaeresis, // the pentameter's word end between its halves
     // II
     positiotrans, // long by position across a word end
     // III
-    elisio,     // a final vowel or diphthong before a vowel or h
+    elisio, // a final vowel or diphthong before a vowel or h
     ecthlipsis, // a final m with its vowel
     prodelisio, // the e of es and est
     // IV
     mutacumliquida, // a mute and a liquid, which need not make position
-    h,              // h: no consonant, it neither makes position nor stops an elision
-    qu,             // the u of qu and gu, a consonant
-    duplex,         // x, z and consonantal i: a double consonant
-    antevocalem,    // a vowel before a vowel is short
+    h, // h: no consonant, it neither makes position nor stops an elision
+    qu, // the u of qu and gu, a consonant
+    duplex, // x, z and consonantal i: a double consonant
+    antevocalem, // a vowel before a vowel is short
     // V
     hephthemimeres, // the caesura after the first syllable of the fourth foot
-    sinecaesura,    // a verse without its caesura
-    spondiacus,     // a spondaic fifth foot
-    hypermetrus,    // a last syllable outside the metre
+    sinecaesura, // a verse without its caesura
+    spondiacus, // a spondaic fifth foot
+    hypermetrus, // a last syllable outside the metre
     // VI
-    lexicon,   // a length only the lexicon knows (Greek names, lengths against the rules)
+    lexicon, // a length only the lexicon knows (Greek names, lengths against the rules)
     synizesis, // two vowels read as one syllable
-    lectio,    // letters the lexicon reads otherwise: hiatus, diaeresis in a word, consonantal i and u
+    lectio, // letters the lexicon reads otherwise: hiatus, diaeresis in a word, consonantal i and u
 
     numerus
 };
@@ -105,9 +105,11 @@ using C = scansio::Causa;
 inline constexpr std::array<DescriptioRegulae, numerusregularum> regulae = {{
     {Regula::positio, 1, "positio intra verbum", {detail::C::positio}, {}, prosodia},
     {Regula::diphthongus, 1, "diphthongus", {detail::C::diphthongus}, {"nota"}, prosodia},
-    {Regula::finis, 1, "syllaba finalis natura longa (o, as, es, os)", {detail::C::naturas, detail::C::naturao}, {}, prosodia},
+    {Regula::finis, 1, "syllaba finalis natura longa (o, as, es, os)", {detail::C::naturas, detail::C::naturao}, {},
+        prosodia},
     {Regula::metrum, 1, "ex metro", {detail::C::metrum, detail::C::anceps}, {}, prosodia},
-    {Regula::pentameter, 1, "pentameter : syllaba media, pars posterior", {detail::C::media, detail::C::posterior}, {}, prosodia},
+    {Regula::pentameter, 1, "pentameter : syllaba media, pars posterior", {detail::C::media, detail::C::posterior}, {},
+        prosodia},
     {Regula::pedes, 1, "lineae pedum", {}, {"linea"}, pedes},
     {Regula::penthemimeres, 1, "caesura penthemimeres", {detail::C::penthemimeres}, {}, caesura},
     {Regula::diaeresis, 1, "diaeresis pentametri", {detail::C::diaeresis}, {}, caesura},
@@ -118,15 +120,20 @@ inline constexpr std::array<DescriptioRegulae, numerusregularum> regulae = {{
     {Regula::mutacumliquida, 4, "muta cum liquida", {}, {"metrum"}, prosodia},
     {Regula::h, 4, "h", {detail::C::anteh}, {}, prosodia | pedes},
     {Regula::qu, 4, "qu et gu", {}, {"nota"}, prosodia},
-    {Regula::duplex, 4, "consonans duplex (x, z, j)", {detail::C::positioduplex, detail::C::positiovocales}, {}, prosodia},
+    {Regula::duplex, 4, "consonans duplex (x, z, j)", {detail::C::positioduplex, detail::C::positiovocales}, {},
+        prosodia},
     {Regula::antevocalem, 4, "vocalis ante vocalem", {detail::C::antevocalem}, {}, prosodia},
     {Regula::hephthemimeres, 5, "caesura hephthemimeres", {detail::C::hephthemimeres}, {}, caesura},
     {Regula::sinecaesura, 5, "versus sine caesura", {}, {"caesura"}, caesura},
     {Regula::spondiacus, 5, "versus spondiacus", {detail::C::spondiacus}, {"metrum"}, prosodia | pedes},
     {Regula::hypermetrus, 5, "syllaba hypermetra", {detail::C::hypermetrus}, {"nota"}, prosodia | pedes},
-    {Regula::lexicon, 6, "longitudo ex lexico", {detail::C::lexicon, detail::C::longalexico, detail::C::brevislexico, detail::C::reposita}, {}, prosodia},
+    {Regula::lexicon, 6, "longitudo ex lexico",
+        {detail::C::lexicon, detail::C::longalexico, detail::C::brevislexico, detail::C::reposita}, {}, prosodia},
     {Regula::synizesis, 6, "synizesis", {detail::C::synizesis}, {"nota"}, prosodia | pedes},
-    {Regula::lectio, 6, "syllabae ex lexico (hiatus, diaeresis, i et u consonantes)", {detail::C::diaeresisverbi, detail::C::hiatuslexico, detail::C::diphthonguslexico, detail::C::vocalislexico, detail::C::consonans, detail::C::consonansinter}, {"nota"}, prosodia | pedes},
+    {Regula::lectio, 6, "syllabae ex lexico (hiatus, diaeresis, i et u consonantes)",
+        {detail::C::diaeresisverbi, detail::C::hiatuslexico, detail::C::diphthonguslexico, detail::C::vocalislexico,
+            detail::C::consonans, detail::C::consonansinter},
+        {"nota"}, prosodia | pedes},
 }};
 
 namespace detail {
@@ -146,7 +153,7 @@ constexpr int gradus(Regula r) { return descriptio(r).gradus; }
 // A set of rules, one bit each.
 using Regulae = std::uint32_t;
 static_assert(numerusregularum <= 32);
-constexpr Regulae signum(Regula r) { return Regulae{1} << static_cast<unsigned>(r); }
+constexpr Regulae signum(Regula r) { return Regulae {1} << static_cast<unsigned>(r); }
 constexpr bool habet(Regulae s, Regula r) { return (s & signum(r)) != 0; }
 
 // What a verse needs: its level (0 for a verse the engine refuses) and the rules.

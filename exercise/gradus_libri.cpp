@@ -73,7 +73,7 @@ std::vector<Requisita> gradus(const scansio::Liber& liber, bool doctior)
 
 std::array<int, gradusmaximus + 1> numerigraduum(const std::vector<Requisita>& r)
 {
-    std::array<int, gradusmaximus + 1> n{};
+    std::array<int, gradusmaximus + 1> n {};
     for (const Requisita& q : r)
         ++n[q.gradus];
     return n;

@@ -100,7 +100,7 @@ std::optional<int> numerus(std::string_view s)
     if (s.find_first_not_of("0123456789") == std::string_view::npos) {
         int n = 0;
         const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-        if (ec != std::errc{} || p != s.data() + s.size())
+        if (ec != std::errc {} || p != s.data() + s.size())
             return 1 << 30; // too large for any book
         return n;
     }
@@ -175,7 +175,8 @@ struct Lector {
         if (v.empty() || v[0].front() == '#')
             return true;
         // the title: "titulus:", "Titulus :", before any range
-        if (const std::string_view t = purga(s); minuscula(t.substr(0, 7)) == "titulus" && purga(t.substr(7)).starts_with(':')) {
+        if (const std::string_view t = purga(s);
+            minuscula(t.substr(0, 7)) == "titulus" && purga(t.substr(7)).starts_with(':')) {
             if (!intervalla.empty() || !titulus.empty())
                 return culpa(VitiumPensi::titulusserus, n, {});
             titulus.assign(purga(purga(t.substr(7)).substr(1)));
@@ -250,8 +251,8 @@ constexpr std::string_view pensumaptextus = "titulus: AP Latin : Vergilius\n"
 
 } // namespace
 
-Pensum::Pensum(std::string titulus, std::vector<Intervallum> intervalla)
-    : titulus_(std::move(titulus)), intervalla_(std::move(intervalla))
+Pensum::Pensum(std::string titulus, std::vector<Intervallum> intervalla) :
+    titulus_(std::move(titulus)), intervalla_(std::move(intervalla))
 {
     for (const Intervallum& i : intervalla_)
         for (int v = i.primus; v <= i.ultimus; ++v)
@@ -265,7 +266,7 @@ bool Pensum::continet(const Locus& l) const { return std::binary_search(loci_.be
 std::vector<int> Pensum::versus(scansio::Opus opus, int liber) const
 {
     std::vector<int> r;
-    const auto a = std::lower_bound(loci_.begin(), loci_.end(), Locus{opus, liber, 0});
+    const auto a = std::lower_bound(loci_.begin(), loci_.end(), Locus {opus, liber, 0});
     for (auto k = a; k != loci_.end() && k->opus == opus && k->liber == liber; ++k)
         r.push_back(k->versus);
     return r;
@@ -275,7 +276,7 @@ std::vector<std::pair<scansio::Opus, int>> Pensum::libri() const
 {
     std::vector<std::pair<scansio::Opus, int>> r;
     for (const Locus& l : loci_)
-        if (r.empty() || r.back() != std::pair{l.opus, l.liber})
+        if (r.empty() || r.back() != std::pair {l.opus, l.liber})
             r.emplace_back(l.opus, l.liber);
     return r;
 }
@@ -317,18 +318,27 @@ std::string nuntius(const LectioPensi& l)
     const std::string res = "\"" + l.res + "\"";
     const std::string finis = " ! Aliud elige.";
     switch (l.vitium) {
-    case VitiumPensi::nullum: return {};
-    case VitiumPensi::illegibile: return "Hoc pensum legere non possum" + finis;
-    case VitiumPensi::nimismagnum: return "Pensum maius est quam ut legam (plus quam unum megabytum)" + finis;
-    case VitiumPensi::vacuum: return "Pensum nullos versus habet" + finis;
-    case VitiumPensi::nontextus: return linea + "non est textus, sed alia data" + finis;
-    case VitiumPensi::liberignotus: return linea + "liber ignotus " + res + finis;
+    case VitiumPensi::nullum:
+        return {};
+    case VitiumPensi::illegibile:
+        return "Hoc pensum legere non possum" + finis;
+    case VitiumPensi::nimismagnum:
+        return "Pensum maius est quam ut legam (plus quam unum megabytum)" + finis;
+    case VitiumPensi::vacuum:
+        return "Pensum nullos versus habet" + finis;
+    case VitiumPensi::nontextus:
+        return linea + "non est textus, sed alia data" + finis;
+    case VitiumPensi::liberignotus:
+        return linea + "liber ignotus " + res + finis;
     case VitiumPensi::extrafines:
-        return linea + "versus " + res + " extra fines libri (" + l.liber + " habet versus I-" + numerusromanus(l.ultimus)
-            + ")" + finis;
-    case VitiumPensi::inversum: return linea + "versus inversi " + res + " (primus post ultimum)" + finis;
-    case VitiumPensi::nonintellectum: return linea + "non intellego " + res + " (scribe ut \"Aen. I 1-209\")" + finis;
-    case VitiumPensi::titulusserus: return linea + "titulus in capite pensi scribendus est" + finis;
+        return linea + "versus " + res + " extra fines libri (" + l.liber + " habet versus I-"
+            + numerusromanus(l.ultimus) + ")" + finis;
+    case VitiumPensi::inversum:
+        return linea + "versus inversi " + res + " (primus post ultimum)" + finis;
+    case VitiumPensi::nonintellectum:
+        return linea + "non intellego " + res + " (scribe ut \"Aen. I 1-209\")" + finis;
+    case VitiumPensi::titulusserus:
+        return linea + "titulus in capite pensi scribendus est" + finis;
     }
     return {};
 }
@@ -337,10 +347,14 @@ std::string glossa(const LectioPensi& l)
 {
     const std::string linea = "line " + std::to_string(l.linea) + ": ";
     switch (l.vitium) {
-    case VitiumPensi::nullum: return {};
-    case VitiumPensi::illegibile: return "the file cannot be read: it is missing, a folder, or not readable";
-    case VitiumPensi::nimismagnum: return "the file is larger than 1 MB";
-    case VitiumPensi::vacuum: return "the file names no verses";
+    case VitiumPensi::nullum:
+        return {};
+    case VitiumPensi::illegibile:
+        return "the file cannot be read: it is missing, a folder, or not readable";
+    case VitiumPensi::nimismagnum:
+        return "the file is larger than 1 MB";
+    case VitiumPensi::vacuum:
+        return "the file names no verses";
     case VitiumPensi::nontextus:
         return linea + "not plain text: it holds control bytes, as a program, a picture or UTF-16 text does";
     case VitiumPensi::liberignotus:
@@ -349,10 +363,12 @@ std::string glossa(const LectioPensi& l)
     case VitiumPensi::extrafines:
         return linea + "\"" + l.res + "\" lies outside the book: " + l.liber + " has verses 1 to "
             + std::to_string(l.ultimus);
-    case VitiumPensi::inversum: return linea + "the range \"" + l.res + "\" runs backwards";
+    case VitiumPensi::inversum:
+        return linea + "the range \"" + l.res + "\" runs backwards";
     case VitiumPensi::nonintellectum:
         return linea + "\"" + l.res + "\" is no range of verses (write a book and its verses: Aen. I 1-209)";
-    case VitiumPensi::titulusserus: return linea + "the title (titulus: ...) must come before the ranges";
+    case VitiumPensi::titulusserus:
+        return linea + "the title (titulus: ...) must come before the ranges";
     }
     return {};
 }

@@ -84,21 +84,21 @@ int versuslibri(scansio::Opus opus, int liber);
 
 enum class VitiumPensi : std::uint8_t {
     nullum,
-    illegibile,     // no such file, a folder, no right to read it
-    nimismagnum,    // more than a megabyte
-    nontextus,      // control bytes on a line: a program, a picture, UTF-16
-    vacuum,         // no range at all
-    liberignotus,   // a work or a book the program does not carry
-    extrafines,     // a verse beyond the book's last, or verse 0
-    inversum,       // a range whose first verse comes after its last
+    illegibile, // no such file, a folder, no right to read it
+    nimismagnum, // more than a megabyte
+    nontextus, // control bytes on a line: a program, a picture, UTF-16
+    vacuum, // no range at all
+    liberignotus, // a work or a book the program does not carry
+    extrafines, // a verse beyond the book's last, or verse 0
+    inversum, // a range whose first verse comes after its last
     nonintellectum, // a line that is none of the above
-    titulusserus,   // "titulus:" elsewhere than on the first line
+    titulusserus, // "titulus:" elsewhere than on the first line
 };
 
 struct LectioPensi {
     Pensum pensum;
     VitiumPensi vitium = VitiumPensi::nullum;
-    int linea = 0;   // the line at fault, 1 ..; 0 for the whole file
+    int linea = 0; // the line at fault, 1 ..; 0 for the whole file
     std::string res; // what stands there that is at fault, as written
     // for a verse beyond the book: the book ("Aen. I") and its last verse
     std::string liber;

@@ -64,7 +64,8 @@ bool sortireversum(Exercitium& e, const scansio::Liber& liber, std::uint64_t sem
 
 std::string nuntiussortis(int gradus, bool pensum)
 {
-    const std::string quis = gradus > 0 ? "Nullus versus gradus " + numerusromanus(gradus) : std::string("Nullus versus");
+    const std::string quis =
+        gradus > 0 ? "Nullus versus gradus " + numerusromanus(gradus) : std::string("Nullus versus");
     return quis + (pensum ? " pensi" : "") + " in hoc libro ! Alium elige.";
 }
 

@@ -27,7 +27,8 @@ void pensum(std::string_view bytes)
     if (!lectio) {
         cave(lectio.pensum.vacuum() && !nuntius.empty() && !exercitatio::glossa(lectio).empty());
         using V = exercitatio::VitiumPensi;
-        const bool linea = lectio.vitium != V::vacuum && lectio.vitium != V::nimismagnum && lectio.vitium != V::illegibile;
+        const bool linea =
+            lectio.vitium != V::vacuum && lectio.vitium != V::nimismagnum && lectio.vitium != V::illegibile;
         cave(linea ? lectio.linea >= 1 && nuntius.starts_with("Linea ") : lectio.linea == 0);
         return;
     }

@@ -50,7 +50,8 @@ Conatus responsum(const Locus& l, Regulae ignotae, bool doctior = false)
         if (!exercitatio::habet(erratae, d.regula))
             continue;
         malae |= d.numeri;
-        const std::string_view codex = d.causae[0] != scansio::Causa::nulla ? scansio::codex(d.causae[0]) : d.codices[0];
+        const std::string_view codex
+            = d.causae[0] != scansio::Causa::nulla ? scansio::codex(d.causae[0]) : d.codices[0];
         c.errata.emplace_back(d.numeri & exercitatio::caesura ? "caesura" : "quantitas", std::string(codex));
     }
     c.vexilla[vexillum((malae & exercitatio::prosodia) ? "prosodiamala" : "prosodiabona")] = true;
@@ -140,7 +141,7 @@ TEST(Exercitatio, AStudentRightOnEverythingRisesALevel)
             gradus.push_back(e.gradus());
     }
     // by the rules no verse needs level VI
-    EXPECT_EQ(gradus, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(gradus, (std::vector<int> {0, 1, 2, 3, 4, 5}));
 }
 
 // One who keeps missing elision stops at the level below it.
@@ -336,11 +337,11 @@ TEST(Exercitatio, TheBookOfAnAttempt)
         int numerus;
         std::optional<Locus> locus;
     } casus[] = {
-        {"VI", 1, Locus{Opus::aeneis, 6, 1}},
-        {"XII", 952, Locus{Opus::aeneis, 12, 952}},
+        {"VI", 1, Locus {Opus::aeneis, 6, 1}},
+        {"XII", 952, Locus {Opus::aeneis, 12, 952}},
         {"XII", 953, std::nullopt},
-        {"Met. III", 339, Locus{Opus::metamorphoses, 3, 339}},
-        {"Am. II", 1, Locus{Opus::amores, 2, 1}},
+        {"Met. III", 339, Locus {Opus::metamorphoses, 3, 339}},
+        {"Am. II", 1, Locus {Opus::amores, 2, 1}},
         {"VI", 0, std::nullopt},
         {"XIII", 1, std::nullopt},
         {"locus.txt", 3, std::nullopt},

@@ -69,7 +69,8 @@ TEST(GradusLibrorum, ATeachersTextHasTheLevelsOfTheSameLinesInABook)
     for (const bool doctior : {false, true}) {
         const auto textus = scansio::Liber::extextu("locus.txt", std::string(scansio::textuslibri(6)));
         EXPECT_EQ(exercitatio::gradus(textus, doctior), exercitatio::gradus(scansio::Opus::aeneis, 6, doctior));
-        const auto amores = scansio::Liber::extextu("elegi.txt", std::string(scansio::textuslibri(scansio::Opus::amores, 2)), true);
+        const auto amores
+            = scansio::Liber::extextu("elegi.txt", std::string(scansio::textuslibri(scansio::Opus::amores, 2)), true);
         EXPECT_EQ(exercitatio::gradus(amores, doctior), exercitatio::gradus(scansio::Opus::amores, 2, doctior));
     }
     EXPECT_TRUE(exercitatio::gradus(scansio::Opus::metamorphoses, 16, false).empty());

@@ -51,26 +51,31 @@ TEST(Gradus, AVerseOfEachLevelAndWhatPutsItThere)
         std::initializer_list<Regula> necessariae, nonnecessariae;
         const char* quid;
     } casus[] = {
-        {Opus::aeneis, 1, 1, false, 1, {Regula::diphthongus, Regula::finis, Regula::penthemimeres}, {Regula::positiotrans},
-            "arma virumque cano: diphthongs, a final o, the penthemimeral caesura"},
+        {Opus::aeneis, 1, 1, false, 1, {Regula::diphthongus, Regula::finis, Regula::penthemimeres},
+            {Regula::positiotrans}, "arma virumque cano: diphthongs, a final o, the penthemimeral caesura"},
         {Opus::aeneis, 1, 15, false, 1, {Regula::positio}, {Regula::positiotrans},
             "quam juno fertur terris: three syllables long across a word end, each given by the metre"},
         {Opus::aeneis, 1, 24, false, 2, {Regula::positiotrans}, {},
             "prima quod ad trojam: position across a word end that the metre does not give"},
-        {Opus::aeneis, 1, 3, false, 3, {Regula::elisio, Regula::ecthlipsis}, {}, "multum ille et: elision and ecthlipsis"},
+        {Opus::aeneis, 1, 3, false, 3, {Regula::elisio, Regula::ecthlipsis}, {},
+            "multum ille et: elision and ecthlipsis"},
         {Opus::aeneis, 1, 64, false, 3, {Regula::prodelisio}, {}, "usa est: prodelision"},
-        {Opus::aeneis, 1, 93, false, 4, {Regula::mutacumliquida}, {}, "duplicis: a short syllable before a mute and a liquid"},
+        {Opus::aeneis, 1, 93, false, 4, {Regula::mutacumliquida}, {},
+            "duplicis: a short syllable before a mute and a liquid"},
         {Opus::aeneis, 1, 2, false, 4, {Regula::qu}, {}, "laviniaque: a short syllable before qu"},
         {Opus::aeneis, 1, 17, false, 4, {Regula::h}, {}, "fuit hoc: a short syllable before a consonant and h"},
-        {Opus::aeneis, 1, 22, false, 4, {Regula::duplex, Regula::antevocalem}, {}, "excidio libyae: x, and a vowel before a vowel"},
-        {Opus::aeneis, 1, 10, false, 5, {Regula::hephthemimeres}, {Regula::penthemimeres}, "the hephthemimeral caesura"},
-        {Opus::aeneis, 1, 16, false, 5, {Regula::h, Regula::hephthemimeres, Regula::elisio},
-            {}, "samo hic: an elision across h"},
+        {Opus::aeneis, 1, 22, false, 4, {Regula::duplex, Regula::antevocalem}, {},
+            "excidio libyae: x, and a vowel before a vowel"},
+        {Opus::aeneis, 1, 10, false, 5, {Regula::hephthemimeres}, {Regula::penthemimeres},
+            "the hephthemimeral caesura"},
+        {Opus::aeneis, 1, 16, false, 5, {Regula::h, Regula::hephthemimeres, Regula::elisio}, {},
+            "samo hic: an elision across h"},
         {Opus::aeneis, 1, 449, false, 5, {Regula::sinecaesura}, {Regula::penthemimeres}, "a verse without a caesura"},
         {Opus::aeneis, 1, 18, true, 6, {Regula::lexicon}, {}, "a verse that only the lexicon's lengths scan"},
         {Opus::aeneis, 1, 41, true, 6, {Regula::synizesis}, {}, "oilei: a synizesis"},
         {Opus::aeneis, 1, 119, true, 6, {Regula::lectio}, {}, "troia: an i between vowels read as a consonant"},
-        {Opus::aeneis, 2, 68, true, 6, {Regula::spondiacus, Regula::lexicon}, {}, "circumspexit: a spondaic fifth foot"},
+        {Opus::aeneis, 2, 68, true, 6, {Regula::spondiacus, Regula::lexicon}, {},
+            "circumspexit: a spondaic fifth foot"},
         {Opus::amores, 1, 6, false, 1, {Regula::pentameter, Regula::diaeresis}, {Regula::penthemimeres},
             "a pentameter: its middle long, its second half and its diaeresis are its metre"},
         {Opus::amores, 1, 10, false, 2, {Regula::positiotrans, Regula::diaeresis}, {}, "a pentameter of level II"},
@@ -91,9 +96,9 @@ TEST(Gradus, AVerseOfEachLevelAndWhatPutsItThere)
 TEST(Gradus, ARefusedVerseHasNoLevel)
 {
     // I 18 fits two patterns by the rules; the closing empty line fits none
-    EXPECT_EQ(requisita(Opus::aeneis, 1, 18, false), exercitatio::Requisita{});
-    EXPECT_EQ(requisita(Opus::aeneis, 1, 757, true), exercitatio::Requisita{});
-    EXPECT_EQ(exercitatio::requisita("arma virumque", scansio::Metrum::hexametrum, false), exercitatio::Requisita{});
+    EXPECT_EQ(requisita(Opus::aeneis, 1, 18, false), exercitatio::Requisita {});
+    EXPECT_EQ(requisita(Opus::aeneis, 1, 757, true), exercitatio::Requisita {});
+    EXPECT_EQ(exercitatio::requisita("arma virumque", scansio::Metrum::hexametrum, false), exercitatio::Requisita {});
 }
 
 TEST(Gradus, AVerseTypedInIsJudgedAsTheSameVerseOfTheBook)

@@ -31,7 +31,9 @@ TEST(Pensum, GoodLines)
         {"Aen. I 1-209", {{A, 1, 1, 209}}},
         {"I 1-209", {{A, 1, 1, 209}}},
         {"aen i 1 - 209", {{A, 1, 1, 209}}},
-        {"Aeneis 6 847\xe2\x80\x93" "899", {{A, 6, 847, 899}}},
+        {"Aeneis 6 847\xe2\x80\x93"
+         "899",
+            {{A, 6, 847, 899}}},
         {"Aen. I CCIX-CCX", {{A, 1, 209, 210}}},
         {"Met. III 339-510", {{M, 3, 339, 510}}},
         {"Met.III 339-510", {{M, 3, 339, 510}}},
@@ -64,7 +66,10 @@ TEST(Pensum, TheTitleStandsBeforeTheRanges)
         const char* titulus;
     } casus[] = {
         {"titulus: Pensum Martium\nAen. I 1-5", "Pensum Martium"},
-        {"\xef\xbb\xbfTitulus :  Verg\xc4\xab" "lius, Aen. I  \nAen. I 1-5", "Verg\xc4\xab" "lius, Aen. I"},
+        {"\xef\xbb\xbfTitulus :  Verg\xc4\xab"
+         "lius, Aen. I  \nAen. I 1-5",
+            "Verg\xc4\xab"
+            "lius, Aen. I"},
         {"# for Monday\ntitulus:Lunae\nAen. I 1-5", "Lunae"},
         {"titulus:\nAen. I 1-5", ""},
         // a file saved as Latin-1 keeps its letters
@@ -134,7 +139,8 @@ TEST(Pensum, WhatTheStudentIsTold)
         const char* nuntius;
     } casus[] = {
         {"Aen. I 1-5\nAen. XIII 1-5", "Linea II : liber ignotus \"Aen. XIII\" ! Aliud elige."},
-        {"Aen. I 700-800", "Linea I : versus \"700-800\" extra fines libri (Aen. I habet versus I-DCCLVI) ! Aliud elige."},
+        {"Aen. I 700-800",
+            "Linea I : versus \"700-800\" extra fines libri (Aen. I habet versus I-DCCLVI) ! Aliud elige."},
         {"Met. III 510-339", "Linea I : versus inversi \"510-339\" (primus post ultimum) ! Aliud elige."},
         {"quid", "Linea I : non intellego \"quid\" (scribe ut \"Aen. I 1-209\") ! Aliud elige."},
         {"", "Pensum nullos versus habet ! Aliud elige."},
@@ -149,12 +155,12 @@ TEST(Pensum, ItsVersesOnceEachInOrder)
     const auto l = exercitatio::legepensum("Met. III 10-12\nAen. VI 5-6, 1-2\nAen. VI 2-3\nAm. I 1");
     ASSERT_TRUE(l);
     const auto& p = l.pensum;
-    const std::vector<exercitatio::Locus> loci = {
-        {A, 6, 1}, {A, 6, 2}, {A, 6, 3}, {A, 6, 5}, {A, 6, 6}, {M, 3, 10}, {M, 3, 11}, {M, 3, 12}, {Am, 1, 1}};
+    const std::vector<exercitatio::Locus> loci
+        = {{A, 6, 1}, {A, 6, 2}, {A, 6, 3}, {A, 6, 5}, {A, 6, 6}, {M, 3, 10}, {M, 3, 11}, {M, 3, 12}, {Am, 1, 1}};
     EXPECT_EQ(p.loci(), loci);
-    EXPECT_EQ(p.versus(A, 6), (std::vector<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(p.versus(A, 6), (std::vector<int> {1, 2, 3, 5, 6}));
     EXPECT_TRUE(p.versus(A, 3).empty());
-    EXPECT_EQ(p.libri(), (std::vector<std::pair<Opus, int>>{{A, 6}, {M, 3}, {Am, 1}}));
+    EXPECT_EQ(p.libri(), (std::vector<std::pair<Opus, int>> {{A, 6}, {M, 3}, {Am, 1}}));
     EXPECT_TRUE(p.continet({M, 3, 11}));
     EXPECT_FALSE(p.continet({M, 3, 13}));
     EXPECT_FALSE(p.continet({A, 3, 11}));
@@ -166,14 +172,15 @@ TEST(Pensum, TheAPLatinSyllabusShipsBuiltIn)
     const auto& p = exercitatio::pensumap();
     EXPECT_EQ(p.titulus(), "AP Latin : Vergilius");
     EXPECT_EQ(p.loci().size(), 844u);
-    EXPECT_EQ(p.libri(), (std::vector<std::pair<Opus, int>>{{A, 1}, {A, 2}, {A, 4}, {A, 6}}));
+    EXPECT_EQ(p.libri(), (std::vector<std::pair<Opus, int>> {{A, 1}, {A, 2}, {A, 4}, {A, 6}}));
     EXPECT_EQ(p.versus(A, 1).size(), 317u);
     EXPECT_EQ(p.versus(A, 2).size(), 158u);
     EXPECT_EQ(p.versus(A, 4).size(), 209u);
     EXPECT_EQ(p.versus(A, 6).size(), 160u);
-    for (const exercitatio::Locus l : {exercitatio::Locus{A, 1, 1}, {A, 1, 209}, {A, 2, 620}, {A, 4, 659}, {A, 6, 899}})
+    for (const exercitatio::Locus l :
+        {exercitatio::Locus {A, 1, 1}, {A, 1, 209}, {A, 2, 620}, {A, 4, 659}, {A, 6, 899}})
         EXPECT_TRUE(p.continet(l)) << l.liber << " " << l.versus;
-    for (const exercitatio::Locus l : {exercitatio::Locus{A, 1, 210}, {A, 3, 1}, {A, 6, 900}, {A, 4, 362}})
+    for (const exercitatio::Locus l : {exercitatio::Locus {A, 1, 210}, {A, 3, 1}, {A, 6, 900}, {A, 4, 362}})
         EXPECT_FALSE(p.continet(l)) << l.liber << " " << l.versus;
     // its text is a pensum file like any other
     EXPECT_EQ(exercitatio::legepensum(exercitatio::textuspensiap()).pensum.loci(), p.loci());

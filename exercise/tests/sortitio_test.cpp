@@ -19,7 +19,7 @@ using scansio::Opus;
 TEST(Sortitio, AleaDrawsVersesOfTheChosenLevelOnly)
 {
     for (const bool doctior : {false, true})
-        for (const auto& [opus, n] : {std::pair{Opus::aeneis, 4}, std::pair{Opus::amores, 1}}) {
+        for (const auto& [opus, n] : {std::pair {Opus::aeneis, 4}, std::pair {Opus::amores, 1}}) {
             const auto& liber = scansio::liber(opus, n);
             const auto& g = exercitatio::gradus(opus, n, doctior);
             for (int gradus = 1; gradus <= exercitatio::gradusmaximus; ++gradus) {

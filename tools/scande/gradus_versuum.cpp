@@ -68,7 +68,7 @@ int gradusstatistica(std::string& out, const Electio& e, bool tsv, bool doctior,
     std::vector<std::pair<std::string, std::array<int, exercitatio::gradusmaximus + 1>>> ordines;
     if (e.omnes) {
         const auto& d = scansio::descriptio(e.opus);
-        std::array<int, exercitatio::gradusmaximus + 1> summa{};
+        std::array<int, exercitatio::gradusmaximus + 1> summa {};
         for (int k = 1; k <= d.libri; ++k) {
             const auto& liber = scansio::liber(e.opus, k);
             const auto n = numera(liber, doctior, pensum);
@@ -78,7 +78,8 @@ int gradusstatistica(std::string& out, const Electio& e, bool tsv, bool doctior,
         }
         ordines.emplace_back(tsv ? "summa" : "Summa", summa);
     } else {
-        ordines.emplace_back(e.liber.ordo() > 0 ? (tsv ? std::to_string(e.liber.ordo()) : e.liber.nomen()) : e.liber.titulus(),
+        ordines.emplace_back(e.liber.ordo() > 0 ? (tsv ? std::to_string(e.liber.ordo()) : e.liber.nomen())
+                                                : e.liber.titulus(),
             numera(e.liber, doctior, pensum));
     }
     if (tsv) {
@@ -89,7 +90,7 @@ int gradusstatistica(std::string& out, const Electio& e, bool tsv, bool doctior,
     // one row per book, in columns as wide as their widest cell
     std::vector<std::vector<std::string>> cellae = {{"Liber", "I", "II", "III", "IV", "V", "VI", "Non scansi"}};
     for (const auto& [liber, n] : ordines) {
-        std::vector<std::string> c{liber};
+        std::vector<std::string> c {liber};
         for (std::size_t g = 1; g < n.size(); ++g)
             c.push_back(romanus(n[g]));
         c.push_back(romanus(n[0]));
@@ -109,8 +110,8 @@ int gradusstatistica(std::string& out, const Electio& e, bool tsv, bool doctior,
     return 0;
 }
 
-void trahe(std::string& out, const exercitatio::Ambitus& ambitus,
-    const std::vector<exercitatio::Conatus>& historia, std::uint64_t semen, long n)
+void trahe(std::string& out, const exercitatio::Ambitus& ambitus, const std::vector<exercitatio::Conatus>& historia,
+    std::uint64_t semen, long n)
 {
     exercitatio::Exercitatio e(ambitus, historia, semen);
     for (long k = 0; k < n; ++k) {

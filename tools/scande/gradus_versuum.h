@@ -30,7 +30,7 @@ int gradusstatistica(std::string& out, const Electio& e, bool tsv, bool doctior,
 
 // --exercitatio N: the next n verses the drill draws for the history, one a
 // line: book (as the history names it) TAB verse TAB level.
-void trahe(std::string& out, const exercitatio::Ambitus& ambitus,
-    const std::vector<exercitatio::Conatus>& historia, std::uint64_t semen, long n);
+void trahe(std::string& out, const exercitatio::Ambitus& ambitus, const std::vector<exercitatio::Conatus>& historia,
+    std::uint64_t semen, long n);
 
 } // namespace scande

@@ -79,8 +79,9 @@ LectioHistoriae legehistoriam(const std::string& via)
         return culpa("no such file, or not a plain file");
     const bool diarium = std::filesystem::exists(via + "-wal", ec) || ec;
     sqlite3* aperta = nullptr;
-    const int status = diarium ? sqlite3_open_v2(via.c_str(), &aperta, SQLITE_OPEN_READONLY, nullptr)
-                               : sqlite3_open_v2(uri(via).c_str(), &aperta, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int status = diarium
+        ? sqlite3_open_v2(via.c_str(), &aperta, SQLITE_OPEN_READONLY, nullptr)
+        : sqlite3_open_v2(uri(via).c_str(), &aperta, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const Basis db(aperta);
     if (status != SQLITE_OK)
         return culpa(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(status));

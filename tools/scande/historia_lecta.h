@@ -13,7 +13,7 @@ namespace scande {
 
 struct LectioHistoriae {
     std::vector<exercitatio::Conatus> conatus; // oldest first
-    std::string error;                         // why it could not be read; empty when it was
+    std::string error; // why it could not be read; empty when it was
 };
 
 // Every attempt with its book, verse, twelve flags and the codes of its

@@ -444,7 +444,8 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus, cons
 }
 
 // --exercitatio N --historia FILE [--semen S]: the drill's next N verses.
-int exercitationem(const Mandatum& a, const scande::Electio& electio, const exercitatio::Pensum* pensum, Scriptor& exitus)
+int exercitationem(
+    const Mandatum& a, const scande::Electio& electio, const exercitatio::Pensum* pensum, Scriptor& exitus)
 {
     if (a.res.size() != 1 || a.omnes)
         return errat("--exercitatio takes one number N: how many verses to draw");
