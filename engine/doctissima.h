@@ -20,8 +20,9 @@
 // of a synizesis, or a hypermetric last syllable.
 //
 // The reading (stages 1 to 3 and their devices) and the driver of the second
-// readings are shared with any other metre; `conferhexametrum` is the
-// hexameter's fit, `dividepedesdocte` its division into feet.
+// readings are shared by both metres; `conferhexametrum` is the hexameter's
+// fit, `dividepedesdocte` its division into feet; `conferpentametrum` and
+// `dividepentametrum` are the pentameter's.
 #pragma once
 
 #include <array>
@@ -35,6 +36,7 @@
 #include "causae.h"
 #include "indices.h"
 #include "machina.h"
+#include "metrum.h"
 
 namespace scansio {
 
@@ -198,6 +200,20 @@ std::string notanda(const Machina& m);
 // engine's two lines, as scandeversum writes them. With `testis` stage 1's
 // elisions are recorded; with `relatio`, the reasons of the reading taken.
 void scande(Machina& m, Testimonium* testis = nullptr, Relatio* relatio = nullptr);
+
+// The pentameter's fit (pentametrumdocte.cpp): pattern k fits when it and
+// the fixed second half "_UU_UU?" have as many places as the line has marks,
+// and each mark but the first and the last is open or the pattern's. Unlike
+// the rules' fit of the first half alone, the second half is compared too.
+unsigned conferpentametrum(const std::string& quantitates, const Parametri& p);
+// The pentameter's five units and its diaeresis, with lineapostlongam above.
+void dividepentametrum(Machina& m);
+// A pentameter read lexicon first: the same readings, a mark put back or a
+// correction toggled when nothing fits (no spondaic close, no hypermetric
+// syllable); on success the engine's two lines, as scandepentametrum writes them.
+void scandepentametrum(Machina& m, Testimonium* testis = nullptr, Relatio* relatio = nullptr);
+// scande or scandepentametrum, as the caller knows the line.
+void scande(Machina& m, Metrum metrum, Testimonium* testis = nullptr, Relatio* relatio = nullptr);
 
 } // namespace docte
 } // namespace scansio

@@ -221,14 +221,15 @@ void confinia(Explicatio& x)
     }
 }
 
-// The same for the lexicon-first scan, from what it tells of the reading it took.
+// The same for the lexicon-first scan, in the verse's metre, from what it
+// tells of the reading it took.
 void explicadocte(std::string_view versus, Explicatio& x)
 {
     Machina m;
     Testimonium t;
     docte::Relatio r;
     m.versusmagistri.assign(versus);
-    docte::scande(m, &t, &r);
+    docte::scande(m, x.metrum, &t, &r);
     ordinaelisiones(t, x);
     x.scansiofacta = m.scansiofacta;
     x.exlexico = m.exlexico;
@@ -339,7 +340,7 @@ void explica(std::string_view versus, Explicatio& x, Metrum metrum, bool doctior
     x.litterae.assign(versus.size(), Littera{});
     x.columnae.clear();
     x.figurae.clear();
-    if (doctior && !pentameter)
+    if (doctior)
         return explicadocte(versus, x);
 
     // The engine's own stages, asked for their reasons.

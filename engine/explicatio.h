@@ -142,8 +142,8 @@ struct Explicatio {
 // with `doctior` scandeversumdoctius', read lexicon first.
 void explica(std::string_view versus, Explicatio& x, bool doctior = false);
 Explicatio explica(std::string_view versus, bool doctior = false);
-// The same for a verse of either metre, as its caller knows it. Only a
-// hexameter is read lexicon first: a pentameter is explained as the rules scan it.
+// The same for a verse of either metre, as its caller knows it (with
+// `doctior`, scandepentametrumdoctius' lines for a pentameter).
 void explica(std::string_view versus, Explicatio& x, Metrum metrum, bool doctior = false);
 Explicatio explica(std::string_view versus, Metrum metrum, bool doctior = false);
 

@@ -8,7 +8,8 @@
 // pattern fitted, and on success `versusmagistri` holds the verse divided into
 // feet with its caesura and `notaemagistri` the column-aligned marks.
 //
-// `scandeversumdoctius` does the same lexicon first (doctissima.h).
+// `scandeversumdoctius` does the same lexicon first (doctissima.h), and
+// `scandepentametrumdoctius` for a pentameter.
 #pragma once
 
 #include <array>
@@ -54,6 +55,11 @@ struct Machina {
     // second readings are tried. The same lines and fields as scandeversum.
     // The lexicon is loaded the first time a verse needs it.
     void scandeversumdoctius();
+    // The same for a pentameter: its patterns with the fixed second half
+    // fitted to all the marks of the same readings.
+    void scandepentametrumdoctius();
+    // scandeversumdoctius or scandepentametrumdoctius, as the caller knows the line.
+    void scandedoctius(Metrum metrum);
 
     // Stages 1 and 3 record their reasons in `testis` when one is given; the
     // trainer's own scan gives none.

@@ -58,9 +58,8 @@ Lectio lege(std::string_view bytes, std::string titulus, bool doctior)
         if (m.versusmagistri.empty())
             continue;
         aliquid = true;
-        // only a hexameter is read lexicon first
-        if (doctior && liber.metrum(i) == Metrum::hexametrum)
-            m.scandeversumdoctius();
+        if (doctior)
+            m.scandedoctius(liber.metrum(i));
         else
             m.scande(liber.metrum(i));
         if (m.scansiofacta)

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes through the normaliser and the engine, by the rules and read
-// lexicon first, and as a pentameter: no crash, no read outside a line, an
-// accepted verse always comes out well formed in its metre (lexicon first: in
-// each foot as many marks as its formula says), explained mark by mark and
-// read aloud syllable by syllable.
+// Any bytes through the normaliser and the engine, as a hexameter and as a
+// pentameter, by the rules and read lexicon first: no crash, no read outside
+// a line, an accepted verse always comes out well formed in its metre
+// (lexicon first: in each foot or unit as many marks as its formula says),
+// explained mark by mark and read aloud syllable by syllable.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -224,6 +224,29 @@ void pedes(const scansio::Machina& m)
     }
 }
 
+// Lexicon first, a pentameter: the first syllable long, only the last one
+// open, and in each unit as many marks as its formula says (the final
+// syllable: one).
+void unitates(const scansio::Machina& m)
+{
+    if (!m.scansiofacta)
+        return;
+    const std::string& n = m.notaemagistri;
+    cave(n[n.find_first_of("_U?")] == '_' && n.find('?') == n.find_last_of('?'));
+    int unitas = 0, notae = 0;
+    for (std::size_t k = 1; k < n.size(); ++k) {
+        if (n[k] == '|') {
+            ++unitas;
+            cave(unitas <= 6 && m.formulapedum.size() == 5);
+            const char u = unitas == 6 ? 'L' : m.formulapedum[static_cast<std::size_t>(unitas - 1)];
+            cave(notae == (u == 'D' ? 3 : u == 'S' ? 2 : 1));
+            notae = 0;
+        } else if (scansio::nota(n[k])) {
+            ++notae;
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -263,6 +286,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static scansio::Explicatio xp;
     scansio::explica(purgatus, xp, scansio::Metrum::pentametrum);
     explicatioconstat(xp, p);
+
+    // and read lexicon first: a well-formed pentameter whose units hold their
+    // marks, explained as it stands
+    static scansio::Machina pd;
+    pd.versusmagistri = purgatus;
+    pd.scandepentametrumdoctius();
+    cave(pd.exlexico == pd.scansiofacta);
+    pentametrum(pd);
+    unitates(pd);
+    static scansio::Explicatio xpd;
+    scansio::explica(purgatus, xpd, scansio::Metrum::pentametrum, true);
+    explicatioconstat(xpd, pd);
 
     // the lexicon: a form is listed with one code per letter, or not at all
     const std::string_view codices = scansio::lexicon().quantitates(textus);

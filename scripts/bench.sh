@@ -4,7 +4,8 @@
 # Prints every performance figure of the trainer, from a Release build:
 #   - engine throughput over Book VI and over the twelve books (verses per second,
 #     one core), and the cost of splitting the twelve embedded books into lines
-#   - a pentameter against a hexameter, every line of Ovid, splitting all thirty books
+#   - a pentameter against a hexameter, every line of Ovid (by the rules and lexicon
+#     first), splitting all thirty books
 #   - Machina doctior: unpacking the lexicon and its lists, the books read lexicon
 #     first, the memory they hold
 #   - a marking click, from release to repainted grids
@@ -28,7 +29,8 @@ echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9
 echo "   first: goal < 100 ms); split the books; unpack the lexicon and its lists; the verses the rules refuse; one core"
 taskset -c "$core" "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
 echo "== The two metres: the Amores' pentameters and hexameters, each in its metre, and the pentameters through"
-echo "   the hexameter's stages (a pentameter should cost no more than a hexameter); every line of Ovid; one core"
+echo "   the hexameter's stages (a pentameter should cost no more than a hexameter), by the rules and lexicon"
+echo "   first; every line of Ovid, by the rules and lexicon first; one core"
 taskset -c "$core" "$build/bench/bench_metra" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
 echo "== The lexicon's first use: resident memory at start, after the books by the rules, after the lexicon"
 echo "   and its lists are loaded; bytes they hold, time of the first verse read lexicon first (goal < 150 ms)"

@@ -14,6 +14,7 @@
 #include "iudicium.h"
 #include "liber.h"
 #include "notae.h"
+#include "opera.h"
 
 namespace {
 
@@ -109,6 +110,57 @@ TEST(Doctior, WhatAStudentMarksOnAVerseReadLexiconFirst)
             EXPECT_EQ(sententia(e, p), c.sententia);
             exercitatio::laboravi(e, acta);
             EXPECT_TRUE(e.prosodiamala);
+        }
+    }
+}
+
+// A pentameter of the Amores read lexicon first, as the student sees it: the
+// verse chosen in its metre, a student who marks it as the scan does is
+// wholly right, and one who marks a syllable as the rules read the letters
+// is told where and why; the last syllable stays free.
+TEST(Doctior, APentameterReadLexiconFirst)
+{
+    const struct {
+        int liber, linea;  // the book of the Amores and the line in it
+        const char* acus;  // the letter the student marks wrongly
+        char nota;         // with this mark
+        const char* sententia;
+        const char* quid;
+    } casus[] = {
+        {2, 142, "cu[i]", 'U', "Perperam : nulla syllaba : synizesis : u et i in cui unam syllabam faciunt",
+            "carmina cui placeo: a synizesis, which the rules read as two syllables"},
+        {2, 2, "nas[o]", '_', "Perperam : ex metro : verbum in o desinit, sed versus brevem poscit",
+            "ille ego nequitiae Naso: the final o put back by a second reading, short in the metre"},
+        {1, 6, "mod[i]s", 'U', "Recte : longa natura : ex lexico (modis)",
+            "edere materia conveniente modis: the last syllable, long by the lexicon, is free"},
+    };
+    for (const auto& c : casus) {
+        SCOPED_TRACE(std::to_string(c.liber) + " " + std::to_string(c.linea) + " " + c.acus + ": " + c.quid);
+        const scansio::Liber& l = scansio::liber(scansio::Opus::amores, c.liber);
+        ASSERT_EQ(l.metrum(c.linea - 1), scansio::Metrum::pentametrum);
+        for (const bool claves : {false, true}) {
+            Exercitium e;
+            e.doctior = true;
+            ASSERT_TRUE(e.elige(l.versus(c.linea - 1), l.metrum(c.linea - 1)));
+            EXPECT_TRUE(e.exlexico);
+            e.incipe();
+            ASSERT_EQ(probatio::imitare(e, claves), "");
+            Exercitium recte = e;
+            exercitatio::Acta acta;
+            exercitatio::laboravi(recte, acta);
+            EXPECT_TRUE(recte.omniarecta) << e.notaediscipuli << "\n" << e.versusdiscipuli;
+
+            const int p = columna(e, c.acus);
+            ASSERT_GT(p, 0);
+            if (claves)
+                exercitatio::ponequantitatem(e, p, c.nota);
+            else
+                while (e.notaediscipuli[static_cast<std::size_t>(p - 1)] != c.nota)
+                    exercitatio::notaquantitatem(e, p);
+            EXPECT_EQ(sententia(e, p), c.sententia);
+            exercitatio::laboravi(e, acta);
+            // the last syllable is free: a wrong mark there is no fault of prosody
+            EXPECT_EQ(e.prosodiamala, std::string(c.acus) != "mod[i]s");
         }
     }
 }

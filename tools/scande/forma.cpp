@@ -24,12 +24,7 @@ bool scandelineam(scansio::Machina& m, std::string_view textus, bool doctior, sc
     scansio::Machina& r = regulae ? *regulae : propria;
     r.versusmagistri = m.versusmagistri;
     r.scande(metrum);
-    if (metrum == scansio::Metrum::pentametrum) {
-        m.scande(metrum);
-        m.exlexico = false;
-    } else {
-        m.scandeversumdoctius();
-    }
+    m.scandedoctius(metrum);
     return m.scansiofacta && (!r.scansiofacta || scansio::docte::notanda(r) != scansio::docte::notanda(m));
 }
 

@@ -12,10 +12,9 @@
 namespace scande {
 
 // Normalises a raw line into the engine and scans it in its metre; with
-// `doctior` a hexameter is read lexicon first (a pentameter is scanned by the
-// rules alone), and then the result is true when the verse is marked
-// otherwise than by the rules (or scans only so); the rules' own scan is then
-// left in `regulae` when one is given.
+// `doctior` it is read lexicon first, and then the result is true when the
+// verse is marked otherwise than by the rules (or scans only so); the rules'
+// own scan is then left in `regulae` when one is given.
 bool scandelineam(scansio::Machina& m, std::string_view textus, bool doctior,
     scansio::Metrum metrum = scansio::Metrum::hexametrum, scansio::Machina* regulae = nullptr);
 
