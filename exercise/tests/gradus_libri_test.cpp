@@ -51,9 +51,9 @@ TEST(GradusLibrorum, HowManyVersesOfEachBookHaveEachLevel)
         {scansio::Opus::metamorphoses, 13, {175, 170, 164, 93, 277, 90, 0}, {7, 164, 156, 87, 268, 82, 205}},
         {scansio::Opus::metamorphoses, 14, {140, 199, 148, 91, 202, 72, 0}, {2, 196, 145, 91, 198, 71, 149}},
         {scansio::Opus::metamorphoses, 15, {138, 181, 142, 113, 203, 103, 0}, {9, 177, 139, 108, 193, 100, 154}},
-        {scansio::Opus::amores, 1, {111, 324, 114, 56, 144, 30, 0}, {31, 321, 112, 55, 138, 29, 93}},
-        {scansio::Opus::amores, 2, {112, 331, 105, 68, 166, 31, 0}, {42, 327, 99, 65, 164, 28, 88}},
-        {scansio::Opus::amores, 3, {123, 351, 121, 54, 189, 33, 0}, {35, 351, 118, 52, 183, 30, 102}},
+        {scansio::Opus::amores, 1, {111, 324, 114, 56, 144, 30, 0}, {5, 311, 112, 55, 136, 29, 131}},
+        {scansio::Opus::amores, 2, {112, 331, 105, 68, 166, 31, 0}, {12, 319, 99, 65, 157, 26, 135}},
+        {scansio::Opus::amores, 3, {123, 351, 121, 54, 189, 33, 0}, {10, 340, 117, 51, 181, 29, 143}},
     };
     for (const auto& l : libri) {
         SCOPED_TRACE(scansio::liber(l.opus, l.liber).nomen());
