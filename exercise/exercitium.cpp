@@ -26,8 +26,6 @@ void Exercitium::incipe()
     condicio = Condicio::notans;
     versusservatus = versusdiscipuli;
     notaediscipuli.assign(versusdiscipuli.size(), ' ');
-    pingenotasdiscipuli = true;
-    pingeversumdiscipuli = true;
 }
 
 void Exercitium::deleiudicium()

@@ -9,8 +9,9 @@
 
 #include "acta.h"
 #include "collatio.h"
-#include "explicatio.h"
 #include "communia/typi.h"
+#include "errata.h"
+#include "explicatio.h"
 
 namespace {
 
@@ -90,17 +91,13 @@ QString OrdinesActorum::ratio(int ordo, int columna) const
     std::int32_t c = columna - 1; // every row keeps column 0 for "*", "#" or a blank
     std::string r;
     if (genus < 2) {
+        // the student's rows tell what the window's rows told after judging
         const std::string_view notae = std::string_view(cellae[4 * k]).substr(1);
         const std::string_view linea = std::string_view(cellae[4 * k + 1]).substr(1);
         exercitatio::Collatio collatio;
         exercitatio::confer(versus, linea, notae, collatio);
-        std::vector<exercitatio::Observatio> hic;
-        for (const auto& o : collatio.ad(c)) {
-            const bool superior = o.signum == exercitatio::Signum::quantitas || o.signum == exercitatio::Signum::linea;
-            if (superior == (genus == 0) || (static_cast<std::size_t>(c) < linea.size() && linea[static_cast<std::size_t>(c)] == '|'))
-                hic.push_back(o);
-        }
-        r = exercitatio::sententia(hic);
+        const auto quis = genus == 0 ? exercitatio::Ordo::notae : exercitatio::Ordo::versus;
+        r = exercitatio::cella(collatio, exercitatio::notata(notae, linea, collatio), linea, c, quis).ratio;
     } else {
         // the engine's mark row writes its free last syllable "?" as "U/-"
         const std::string& notae = cellae[4 * k + 2];

@@ -16,6 +16,7 @@
 #include "acta.h"
 #include "collatio.h"
 #include "dialogi/dominus.h"
+#include "errata.h"
 #include "exercitium.h"
 #include "iudicium.h"
 #include "sonus/sonus.h"
@@ -135,7 +136,8 @@ private:
     // the student's marks that differ from the engine's drawn as wrong.
     void explicaiudicium();
     historia::Origo origo() const;
-    std::array<bool, 4> notata() const;
+    // Which kinds of mark the student made at all in the attempt judged.
+    exercitatio::Notata notata() const;
     void scribenumeros();
     // The student's marks by the mouse and by the keys, on the marks (superior) or the verse.
     void notamure(Qt::MouseButton button, int p, bool superior);
