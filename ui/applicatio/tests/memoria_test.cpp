@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 
 #include "memoria/Exportatio.h"
 #include "memoria/Progressus.h"
+#include "historia/praeferentiae.h"
 #include "memoria/memoria.h"
 #include "adiumenta.h"
 #include "applicatio/applicatio.h"
@@ -194,6 +196,39 @@ private slots:
         QVERIFY(!a.scandor.status().sonusvolo && !a.scandor.partes().sonus->isEnabled());
         elige(a.scandor, 1);
         QVERIFY(!a.scandor.partes().Clepsydra->isActive());
+    }
+
+    // The remembered settings are the window's state however often they are
+    // read (an option that toggled itself on each reading would be switched
+    // off by the second, and saved so); reading them writes nothing.
+    void theSettingsAreAppliedAsStateAndReadingThemWritesNothing()
+    {
+        QDir().mkpath(QFileInfo(praeferentiae()).path());
+        QFile f(praeferentiae());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray textus = "[optiones]\nhorologium=false\nspatium=150\nsonus=true\nliber=2\ndoctior=true\n";
+        f.write(textus);
+        f.close();
+        Applicatio a;
+        for (int k = 0; k < 2; ++k) {
+            incipe(a);
+            const auto& p = a.scandor.partes();
+            const auto& s = a.scandor.status();
+            QVERIFY(!s.horologiumvolo && !p.Tempus1->isChecked() && !p.Tempus->isEnabled());
+            QCOMPARE(s.spatiumtemporis, 150);
+            QVERIFY(s.sonusvolo && p.Sonus1->isChecked() && p.sonus->isEnabled());
+            QVERIFY(s.doctior && p.Doctior1->isChecked());
+            QVERIFY(p.Libri[1]->isChecked());
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), textus);
+        f.close();
+        // one change writes that change, whichever control made it
+        a.scandor.partes().Doctior1->trigger();
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).doctior(), false);
+        a.scandor.partes().sonus->click();
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).sonus(), false);
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).spatium(), 150);
     }
 
     // The row is in the file when the handler returns, before the window has
