@@ -73,14 +73,17 @@ const QString& insertio()
     return s;
 }
 
-const QString& lectio()
+const QString& selectio()
 {
     static const QString s = QStringLiteral("SELECT id, %1 FROM conatus").arg(columnae().join(QStringLiteral(", ")));
     return s;
 }
 
-// The local day of an attempt: the date part of its ISO time.
-const QString dieiconatus = QStringLiteral("substr(tempus, 1, 10)");
+// The local day of an attempt is the date part of its ISO time, its first ten
+// characters: in the file (dieiconatus, for SQL) and in memory alike.
+constexpr int longitudodiei = 10;
+const QString dieiconatus = QStringLiteral("substr(tempus, 1, %1)").arg(longitudodiei);
+QDate diesconatus(const Conatus& c) { return QDate::fromString(tempusiso(c.tempus).left(longitudodiei), Qt::ISODate); }
 
 // An empty text is stored as such: a null QString would be bound as NULL.
 QString textus(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -89,7 +92,7 @@ bool inspatio(const Conatus& c, QDate ab, QDate ad)
 {
     if (!ab.isValid() || !ad.isValid())
         return true;
-    const QDate d = QDate::fromString(tempusiso(c.tempus).left(10), Qt::ISODate);
+    const QDate d = diesconatus(c);
     return d >= ab && d <= ad;
 }
 
@@ -406,55 +409,54 @@ Historia::Exitus Historia::scribe(const QList<Conatus>& lista)
 
 // ---- reading
 
-namespace {
-
-// A read that fails part way gives what it has read.
-struct Lectio {
-    QSqlQuery q;
-    explicit Lectio(const QSqlDatabase& d) : q(d) { q.setForwardOnly(true); }
-};
-
-} // namespace
+// Every reader reads through here, and fails the same way: what was read
+// before the fault stays read, the reason goes to causa(), the file is closed
+// (to be opened afresh at the next use) and a damaged one is moved aside.
+template <typename F> bool Historia::percurre(const QString& mandatum, const QStringList& valores, F ordo)
+{
+    if (!aperi())
+        return false;
+    QSqlError error;
+    {
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        if (q.prepare(mandatum)) {
+            for (const QString& v : valores)
+                q.addBindValue(v);
+            if (q.exec())
+                while (q.next())
+                    ordo(q);
+        }
+        error = q.lastError();
+    }
+    if (!error.isValid())
+        return true;
+    const Exitus e = culpa(error);
+    claude();
+    if (e == Exitus::corruptus)
+        sepone();
+    return false;
+}
 
 QList<Conatus> Historia::lege(QDate ab, QDate ad)
 {
     QList<Conatus> r;
     const bool omnes = !ab.isValid() || !ad.isValid();
-    if (aperi()) {
-        const QString ubi = omnes ? QString() : QStringLiteral(" WHERE %1 BETWEEN ? AND ?").arg(dieiconatus);
-        Lectio l(db());
-        l.q.prepare(lectio() + ubi + QStringLiteral(" ORDER BY id"));
-        if (!omnes) {
-            l.q.addBindValue(ab.toString(Qt::ISODate));
-            l.q.addBindValue(ad.toString(Qt::ISODate));
-        }
-        bool bene = l.q.exec();
-        QHash<qint64, qsizetype> locus;
-        while (bene && l.q.next()) {
-            r.append(conatusex(l.q));
-            locus.insert(r.back().id, r.size() - 1);
-        }
-        Lectio e(db());
-        e.q.prepare(QStringLiteral("SELECT e.conatus, e.genus, e.codex FROM errata e JOIN conatus c ON c.id = e.conatus")
-            + (omnes ? QString() : QStringLiteral(" WHERE %1 BETWEEN ? AND ?").arg(QStringLiteral("substr(c.tempus, 1, 10)")))
-            + QStringLiteral(" ORDER BY e.rowid"));
-        if (!omnes) {
-            e.q.addBindValue(ab.toString(Qt::ISODate));
-            e.q.addBindValue(ad.toString(Qt::ISODate));
-        }
-        bene = bene && e.q.exec();
-        while (bene && e.q.next())
-            if (const auto k = locus.constFind(e.q.value(0).toLongLong()); k != locus.cend())
-                r[*k].errata.append({e.q.value(1).toString(), e.q.value(2).toString()});
-        if (!bene) {
-            const Exitus x = culpa(l.q.lastError().isValid() ? l.q.lastError() : e.q.lastError());
-            l.q.finish();
-            e.q.finish();
-            claude();
-            if (x == Exitus::corruptus)
-                sepone();
-        }
-    }
+    const QString ubi = omnes ? QString() : QStringLiteral(" WHERE %1 BETWEEN ? AND ?").arg(dieiconatus);
+    const QStringList spatium = omnes ? QStringList() : QStringList{ab.toString(Qt::ISODate), ad.toString(Qt::ISODate)};
+    QHash<qint64, qsizetype> locus;
+    const bool lecti = percurre(selectio() + ubi + QStringLiteral(" ORDER BY id"), spatium, [&](const QSqlQuery& q) {
+        r.append(conatusex(q));
+        locus.insert(r.back().id, r.size() - 1);
+    });
+    if (lecti)
+        percurre(QStringLiteral("SELECT errata.conatus, errata.genus, errata.codex FROM errata "
+                                "JOIN conatus ON conatus.id = errata.conatus")
+                + ubi + QStringLiteral(" ORDER BY errata.rowid"),
+            spatium, [&](const QSqlQuery& q) {
+                if (const auto k = locus.constFind(q.value(0).toLongLong()); k != locus.cend())
+                    r[*k].errata.append({q.value(1).toString(), q.value(2).toString()});
+            });
     for (const Conatus& c : pendentes_)
         if (omnes || inspatio(c, ab, ad))
             r.append(c);
@@ -464,42 +466,27 @@ QList<Conatus> Historia::lege(QDate ab, QDate ad)
 QList<Punctum> Historia::puncta()
 {
     QList<Punctum> r;
-    if (aperi()) {
-        Lectio l(db());
-        const bool bene = l.q.exec(QStringLiteral("SELECT %1, prosodiabona, scansiobona, caesurabona FROM conatus ORDER BY id")
-                                       .arg(dieiconatus));
-        QString prior;
-        QDate dies;
-        while (bene && l.q.next()) {
+    QString prior;
+    QDate d;
+    percurre(QStringLiteral("SELECT %1, prosodiabona, scansiobona, caesurabona FROM conatus ORDER BY id").arg(dieiconatus),
+        {}, [&](const QSqlQuery& q) {
             // attempts come in runs of the same day: parse each day once
-            const QString d = l.q.value(0).toString();
-            if (d != prior) {
-                prior = d;
-                dies = QDate::fromString(d, Qt::ISODate);
+            if (const QString t = q.value(0).toString(); t != prior) {
+                prior = t;
+                d = QDate::fromString(t, Qt::ISODate);
             }
-            r.append({dies, l.q.value(1).toInt() != 0, l.q.value(2).toInt() != 0, l.q.value(3).toInt() != 0});
-        }
-        if (!bene) {
-            culpa(l.q.lastError());
-            l.q.finish();
-            claude();
-        }
-    }
+            r.append({d, q.value(1).toInt() != 0, q.value(2).toInt() != 0, q.value(3).toInt() != 0});
+        });
     for (const Conatus& c : pendentes_)
-        r.append({QDate::fromString(tempusiso(c.tempus).left(10), Qt::ISODate), c.vexillum("prosodiabona"),
-            c.vexillum("scansiobona"), c.vexillum("caesurabona")});
+        r.append({diesconatus(c), c.vexillum("prosodiabona"), c.vexillum("scansiobona"), c.vexillum("caesurabona")});
     return r;
 }
 
 QList<std::pair<QString, int>> Historia::frequentiaerratorum()
 {
     QHash<QString, int> n;
-    if (aperi()) {
-        Lectio l(db());
-        const bool bene = l.q.exec(QStringLiteral("SELECT codex, count(*) FROM errata GROUP BY codex"));
-        while (bene && l.q.next())
-            n[l.q.value(0).toString()] += l.q.value(1).toInt();
-    }
+    percurre(QStringLiteral("SELECT codex, count(*) FROM errata GROUP BY codex"), {},
+        [&](const QSqlQuery& q) { n[q.value(0).toString()] += q.value(1).toInt(); });
     for (const Conatus& c : pendentes_)
         for (const Erratum& e : c.errata)
             ++n[e.codex];
@@ -515,14 +502,10 @@ QList<std::pair<QString, int>> Historia::frequentiaerratorum()
 QList<QDate> Historia::dies()
 {
     QList<QDate> r;
-    if (aperi()) {
-        Lectio l(db());
-        const bool bene = l.q.exec(QStringLiteral("SELECT DISTINCT %1 FROM conatus ORDER BY 1").arg(dieiconatus));
-        while (bene && l.q.next())
-            r.append(QDate::fromString(l.q.value(0).toString(), Qt::ISODate));
-    }
+    percurre(QStringLiteral("SELECT DISTINCT %1 FROM conatus ORDER BY 1").arg(dieiconatus), {},
+        [&](const QSqlQuery& q) { r.append(QDate::fromString(q.value(0).toString(), Qt::ISODate)); });
     for (const Conatus& c : pendentes_)
-        r.append(QDate::fromString(tempusiso(c.tempus).left(10), Qt::ISODate));
+        r.append(diesconatus(c));
     std::sort(r.begin(), r.end());
     r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
@@ -531,11 +514,7 @@ QList<QDate> Historia::dies()
 qint64 Historia::numerus()
 {
     qint64 n = 0;
-    if (aperi()) {
-        Lectio l(db());
-        if (l.q.exec(QStringLiteral("SELECT count(*) FROM conatus")) && l.q.next())
-            n = l.q.value(0).toLongLong();
-    }
+    percurre(QStringLiteral("SELECT count(*) FROM conatus"), {}, [&](const QSqlQuery& q) { n = q.value(0).toLongLong(); });
     return n + pendentes_.size();
 }
 

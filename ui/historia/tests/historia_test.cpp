@@ -321,6 +321,52 @@ private slots:
         QVERIFY(h.seposita().isEmpty());
     }
 
+    // Every reader fails the same way when the open file cannot be read (here
+    // another program has renamed its tables under the trainer): nothing from
+    // the file, the reason said, the file closed; with the tables back, the
+    // same reader reads it all again.
+    void everyReaderSaysSoWhenTheFileCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("lector");
+        for (const char* l : {"lege", "puncta", "frequentiaerratorum", "dies", "numerus"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+
+    void everyReaderSaysSoWhenTheFileCannotBeRead()
+    {
+        QFETCH(QString, lector);
+        historia::Historia h(via());
+        historia::Conatus c = adiumenta::conatus(QStringLiteral("prima"));
+        c.errata.append({QStringLiteral("quantitas"), QStringLiteral("positio")});
+        QVERIFY(h.inscribe(c));
+        const auto lege = [&]() -> qint64 {
+            if (lector == QLatin1String("lege"))
+                return h.lege().size();
+            if (lector == QLatin1String("puncta"))
+                return h.puncta().size();
+            if (lector == QLatin1String("frequentiaerratorum"))
+                return h.frequentiaerratorum().size();
+            if (lector == QLatin1String("dies"))
+                return h.dies().size();
+            return h.numerus();
+        };
+        QCOMPARE(lege(), 1);
+        QVERIFY(h.aperta());
+
+        const auto testa = [&](const char* sql) {
+            QCOMPARE(adiumenta::exsequere(QStringLiteral("sqlite3"), {via(), QString::fromLatin1(sql)}), 0);
+        };
+        testa("ALTER TABLE conatus RENAME TO alia; ALTER TABLE errata RENAME TO aliae;");
+        QCOMPARE(lege(), 0);
+        QVERIFY2(h.causa().contains(QStringLiteral("SQLite errorem")), qPrintable(h.causa()));
+        QVERIFY(!h.aperta());
+
+        testa("ALTER TABLE alia RENAME TO conatus; ALTER TABLE aliae RENAME TO errata;");
+        QCOMPARE(lege(), 1);
+        QVERIFY2(h.causa().isEmpty(), qPrintable(h.causa()));
+        QVERIFY(h.aperta());
+    }
+
     // A real full disk: a tmpfs of half a megabyte, filled to the last byte.
     void aFullDisk()
     {

@@ -54,6 +54,10 @@ public:
     // Tries again to write the attempts that wait in memory.
     bool scribependentes();
 
+    // The readers. Each gives what the file holds and then what waits in
+    // memory; when the file cannot be read (held by another program, damaged)
+    // each says why in causa(), closes it until the next use, and gives what
+    // it read before the fault.
     // The attempts, oldest first: all of them, or those of the local days
     // from ab to ad (both included). Those waiting in memory come last.
     QList<Conatus> lege(QDate ab = {}, QDate ad = {});
@@ -90,6 +94,9 @@ private:
     bool sepone();
     Exitus culpa(const QSqlError& e);
     bool impedimentum(const QString& ratio);
+    // Runs a query of the file, its values bound in order, and hands each row
+    // to ordo; false when the file could not be read to the end.
+    template <typename F> bool percurre(const QString& mandatum, const QStringList& valores, F ordo);
     QSqlDatabase db() const;
 
     QString via_;
