@@ -67,7 +67,7 @@ QString nomencellae(const Lineae& l, int k)
     return dictio::columna(l.notae, l.versus, l.originales, static_cast<std::size_t>(k));
 }
 
-QString lectioordinis(const Cancelli* c, const Lineae& l)
+QString dictioordinis(const Cancelli* c, const Lineae& l)
 {
     if (c->linea().empty())
         return {};
@@ -144,7 +144,7 @@ public:
     {
         ordines().insert(c, this);
         const Lineae l = lineae(c);
-        lectio_ = lectioordinis(c, l);
+        dictum_ = dictioordinis(c, l);
         for (int k = 0; k < static_cast<int>(c->linea().size()); ++k)
             nomina_ << nomencellae(l, k);
     }
@@ -183,7 +183,7 @@ public:
             }
         }
         if (t == QAccessible::Description)
-            return lectioordinis(cancelli(), lineae(cancelli()));
+            return dictioordinis(cancelli(), lineae(cancelli()));
         return QAccessibleWidget::text(t);
     }
 
@@ -307,19 +307,19 @@ public:
         }
         nomina_ = nova;
 
-        const QString lectio = lectioordinis(c, l);
-        if (lectio != lectio_) {
+        const QString dictum = dictioordinis(c, l);
+        if (dictum != dictum_) {
             // only what changed: the common beginning and end stay
             qsizetype a = 0;
-            while (a < lectio.size() && a < lectio_.size() && lectio[a] == lectio_[a])
+            while (a < dictum.size() && a < dictum_.size() && dictum[a] == dictum_[a])
                 ++a;
             qsizetype z = 0;
-            while (z < lectio.size() - a && z < lectio_.size() - a
-                && lectio[lectio.size() - 1 - z] == lectio_[lectio_.size() - 1 - z])
+            while (z < dictum.size() - a && z < dictum_.size() - a
+                && dictum[dictum.size() - 1 - z] == dictum_[dictum_.size() - 1 - z])
                 ++z;
-            QAccessibleTextUpdateEvent e(this, static_cast<int>(a), lectio_.mid(a, lectio_.size() - a - z),
-                lectio.mid(a, lectio.size() - a - z));
-            lectio_ = lectio;
+            QAccessibleTextUpdateEvent e(this, static_cast<int>(a), dictum_.mid(a, dictum_.size() - a - z),
+                dictum.mid(a, dictum.size() - a - z));
+            dictum_ = dictum;
             QAccessible::updateAccessibility(&e);
             QAccessibleEvent descriptio(this, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&descriptio);
@@ -337,7 +337,7 @@ public:
 private:
     mutable QList<QAccessible::Id> cellae_; // made when first asked for; 0 until then
     QStringList nomina_;
-    QString lectio_;
+    QString dictum_;
     int focus_ = 0;
     bool pendens_ = false;
 };
