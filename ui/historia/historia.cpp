@@ -15,7 +15,6 @@
 
 #include <algorithm>
 
-#include "historia_versiones.h"
 #include "numerusromanus.h"
 
 namespace historia {

@@ -19,15 +19,13 @@
 #include <utility>
 
 #include "historia/conatus.h"
+#include "historia/versiones.h"
 
 class QSqlDatabase;
 class QSqlError;
 
 namespace historia {
 
-// The form of the file this program writes; older files are brought up to it
-// when opened (historia_versiones.cpp).
-inline constexpr int versiohodierna = 2;
 
 // The compact row of an attempt that the progress charts need.
 struct Punctum {

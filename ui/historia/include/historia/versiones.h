@@ -7,6 +7,14 @@
 
 #include <QStringList>
 
+namespace historia {
+
+// The form of the file this program writes; older files are brought up to it
+// when opened.
+inline constexpr int versiohodierna = 2;
+
+} // namespace historia
+
 namespace historia::versiones {
 
 // Step k (1-based) turns a file of form k - 1 into form k; its statements

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "historia_versiones.h"
+#include "historia/versiones.h"
 
 #include "exercitium.h"
-#include "historia/historia.h"
 
 namespace historia::versiones {
 
