@@ -20,8 +20,9 @@ public:
     virtual void incipeexercitium() = 0;
     // Plays a recording in the background and returns at once.
     virtual void sona(exercitatio::Clip clip) = 0;
-    // The clock setting as the window shows it: the button "Tempus" enabled
-    // and the menu item "Tempus" checked exactly when the clock is wanted.
+    // The clock setting of the record, just changed, as the window shows it:
+    // the button "Tempus" enabled and the menu item "Tempus" checked exactly
+    // when the clock is wanted; the window keeps it for the next run.
     virtual void ponehorologium(bool volo) = 0;
     // The countdown of the exercise being marked: running or not.
     virtual bool clepsydraactiva() const = 0;
