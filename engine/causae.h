@@ -26,6 +26,8 @@ enum class Causa : std::uint8_t {
     metrum,         // no rule: the one fitting pattern, or the close of the verse, gave the mark
     anceps,         // the last syllable, left free
     lexicon,        // long or short by nature: the lexicon of natural lengths knows the vowel (the second opinion)
+    media,          // no rule: the pentameter's syllable at the middle, always long, gave the mark
+    posterior,      // no rule: the pentameter's fixed second half, two dactyls, gave the mark
 
     // an elision
     prodelisio,        // the e of est or es after a vowel or m
@@ -36,6 +38,7 @@ enum class Causa : std::uint8_t {
     // the caesura
     penthemimeres,  // after the first syllable of the third foot
     hephthemimeres, // after the first syllable of the fourth foot
+    diaeresis,      // the pentameter's: a word end between its two halves
 
     numerus // the number of causes, nulla included
 };
@@ -44,9 +47,9 @@ namespace detail {
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(Causa::numerus)> codices = {
     "",
     "positio-duplex", "positio", "positio-trans", "positio-vocales", "ante-vocalem", "ante-h",
-    "natura-s", "natura-o", "diphthongus", "metrum", "anceps", "lexicon",
+    "natura-s", "natura-o", "diphthongus", "metrum", "anceps", "lexicon", "media", "posterior",
     "prodelisio", "elisio-diphthongus", "ecthlipsis", "elisio",
-    "penthemimeres", "hephthemimeres",
+    "penthemimeres", "hephthemimeres", "diaeresis",
 };
 } // namespace detail
 

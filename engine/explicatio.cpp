@@ -98,6 +98,21 @@ void ordinaelisiones(Testimonium& t, Explicatio& x)
             x.litterae[p].elisio = novus[static_cast<std::size_t>(t.elisa[p])];
 }
 
+// Why the metre gave a syllable the mark the rules left open: a foot of the
+// fitted pattern; in a pentameter also the long at the middle (unit 3) and
+// the fixed second half (units 4 and 5).
+Causa exmetro(Metrum metrum, int unitas)
+{
+    if (metrum != Metrum::pentametrum)
+        return Causa::metrum;
+    switch (unitas) {
+    case 3: return Causa::media;
+    case 4:
+    case 5: return Causa::posterior;
+    default: return Causa::metrum;
+    }
+}
+
 // Reads the engine's final lines column by column: every column that is not
 // a bar or part of " //" holds the next character of the elided verse.
 void legecolumnas(const Testimonium& t, Explicatio& x)
@@ -128,7 +143,9 @@ void legecolumnas(const Testimonium& t, Explicatio& x)
                 x.caesura.inventa = true;
                 x.caesura.columna = columna;
                 x.caesura.pes = static_cast<std::int8_t>(lineae);
-                x.caesura.causa = lineae == 3 ? Causa::penthemimeres : Causa::hephthemimeres;
+                x.caesura.causa = x.metrum == Metrum::pentametrum ? Causa::diaeresis
+                    : lineae == 3                                ? Causa::penthemimeres
+                                                                 : Causa::hephthemimeres;
             }
             continue;
         }
@@ -144,7 +161,7 @@ void legecolumnas(const Testimonium& t, Explicatio& x)
             s.nota = ch;
             s.causa = k < t.causae.size() ? t.causae[k] : Causa::nulla;
             if (s.causa == Causa::nulla)
-                s.causa = ch == '?' ? Causa::anceps : Causa::metrum;
+                s.causa = ch == '?' ? Causa::anceps : exmetro(x.metrum, lineae);
             s.pes = static_cast<std::int8_t>(lineae);
             s.testes = testes(t, k, s.causa);
             const auto index = static_cast<std::int16_t>(x.syllabae.size());
@@ -202,7 +219,14 @@ void confinia(Explicatio& x)
 
 void explica(std::string_view versus, Explicatio& x, bool doctior)
 {
+    explica(versus, x, Metrum::hexametrum, doctior);
+}
+
+void explica(std::string_view versus, Explicatio& x, Metrum metrum, bool doctior)
+{
+    const bool pentameter = metrum == Metrum::pentametrum;
     x.versus.assign(versus);
+    x.metrum = metrum;
     x.scansiofacta = false;
     x.exlexico = false;
     x.congruentia.fill(false);
@@ -237,8 +261,11 @@ void explica(std::string_view versus, Explicatio& x, bool doctior)
             x.litterae[p].consonans = true;
     }
     ordinaelisiones(t, x);
-    m.conferschemata();
-    if (doctior)
+    if (pentameter)
+        m.conferpentametrum();
+    else
+        m.conferschemata();
+    if (doctior && !pentameter)
         x.exlexico = m.secundasententia(t);
     x.scansiofacta = m.scansiofacta;
     x.congruentia = m.congruentia;
@@ -246,7 +273,10 @@ void explica(std::string_view versus, Explicatio& x, bool doctior)
         x.versusmagistri = m.versusmagistri;
         return;
     }
-    m.dividepedes();
+    if (pentameter)
+        m.dividepentametrum();
+    else
+        m.dividepedes();
     x.versusmagistri = m.versusmagistri;
     x.notaemagistri = m.notaemagistri;
     x.formulapedum = m.formulapedum;
@@ -259,8 +289,13 @@ void explica(std::string_view versus, Explicatio& x, bool doctior)
 
 Explicatio explica(std::string_view versus, bool doctior)
 {
+    return explica(versus, Metrum::hexametrum, doctior);
+}
+
+Explicatio explica(std::string_view versus, Metrum metrum, bool doctior)
+{
     Explicatio x;
-    explica(versus, x, doctior);
+    explica(versus, x, metrum, doctior);
     return x;
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "causae.h"
+#include "metrum.h"
 #include "schemata.h"
 
 namespace scansio {
@@ -33,7 +34,10 @@ struct Syllaba {
     std::int32_t locus = -1;   // position of the vowel; for a diphthong, of its first letter
     char nota = '?';           // "U", "_" or "?"
     Causa causa = Causa::nulla;
-    std::int8_t pes = 0;       // the foot it belongs to, 1 to 6
+    // the foot it belongs to, 1 to 6; in a pentameter the unit: 1 and 2 its
+    // feet, 3 the long at the middle, 4 and 5 the dactyls of the second half,
+    // 6 the final syllable
+    std::int8_t pes = 0;
     // positions of the letters the rule read after the vowel, -1 where none:
     // the consonant(s) or vowel(s) of position, the vowel or h that follows,
     // the s of as/es/os, the second letter of a diphthong; for a mark of the
@@ -57,7 +61,7 @@ struct Elisio {
 // One foot bar of the engine's lines.
 struct Linea {
     std::int32_t columna = -1;
-    std::int8_t pes = 0;       // 0 the opening bar; j the bar that closes foot j (1 to 6)
+    std::int8_t pes = 0;       // 0 the opening bar; j the bar that closes foot (or unit) j, 1 to 6
     std::int8_t syllabae = 0;  // how many syllables stand before it
     std::int32_t prior = -1;   // position of the verse character just before it (-1: none)
     std::int32_t sequens = -1; // position of the verse character just after it (the verse's length: none)
@@ -66,8 +70,8 @@ struct Linea {
 struct Caesura {
     bool inventa = false;
     std::int32_t columna = -1; // the first "/" of " //"
-    Causa causa = Causa::nulla; // penthemimeres or hephthemimeres
-    std::int8_t pes = 0;        // 3 or 4
+    Causa causa = Causa::nulla; // penthemimeres or hephthemimeres; a pentameter's diaeresis
+    std::int8_t pes = 0;        // the foot it falls in, 3 or 4; for the diaeresis 4, the second half's first
     std::int32_t locus = -1;    // position of the word space that follows the caesura
 };
 
@@ -91,9 +95,10 @@ struct Columna {
 
 struct Explicatio {
     std::string versus; // the normalised verse the scan started from
+    Metrum metrum = Metrum::hexametrum;
     bool scansiofacta = false;
     bool exlexico = false; // accepted only with the lexicon's second opinion
-    std::array<bool, numerusschematum> congruentia{}; // the patterns that fitted
+    std::array<bool, numerusschematum> congruentia{}; // the patterns that fitted (a pentameter's: the first four)
 
     // For an accepted verse; a refused one keeps only its elisions and its
     // elided verse (in versusmagistri).
@@ -117,23 +122,38 @@ struct Explicatio {
 // cause Causa::lexicon.
 void explica(std::string_view versus, Explicatio& x, bool doctior = false);
 Explicatio explica(std::string_view versus, bool doctior = false);
+// The same for a verse of either metre, as its caller knows it. The lexicon's
+// second opinion is the hexameter's: a pentameter is explained as the rules scan it.
+void explica(std::string_view versus, Explicatio& x, Metrum metrum, bool doctior = false);
+Explicatio explica(std::string_view versus, Metrum metrum, bool doctior = false);
 
 // The teacher's words for each reason, naming the letters involved:
 //   "longa positione : sequuntur n et t", "brevis : vocalis ante vocalem a",
 //   "longa natura : diphthongus ae", "longa natura : ex lexico (regina)",
 //   "brevis natura : ex lexico (pater)", "ex metro : pes II dactylus", "syllaba anceps",
 //   "elisio : e ante vocalem i", "caesura penthemimeres : post primam syllabam pedis III",
-//   "finis pedis II : dactylus".
+//   "finis pedis II : dactylus"; and a pentameter's own: "ex metro : syllaba
+//   media semper longa", "ex metro : pars posterior fixa, pes III dactylus",
+//   "diaeresis : post syllabam mediam, inter partes versus", "finis partis
+//   prioris : syllaba media", "finis versus : syllaba ultima".
 std::string ratio(const Explicatio& x, const Syllaba& s);
 std::string ratio(const Explicatio& x, const Elisio& e);
-std::string ratio(const Explicatio& x, const Caesura& c); // "nulla caesura" when none was found
+std::string ratio(const Explicatio& x, const Caesura& c); // "nulla caesura" ("nulla diaeresis") when none was found
 std::string ratio(const Explicatio& x, const Linea& l);
 // Everything one column of the engine's lines holds, joined by " ; " (empty for a bare letter).
 std::string ratio(const Explicatio& x, std::int32_t columna);
-// A refused verse: "Difficilior quam ut scandam : II schemata congruunt : DSSS, SDSS".
+// A refused verse: "Difficilior quam ut scandam : II schemata congruunt : DSSS, SDSS"
+// (a pentameter's patterns by its two feet: "DS, SD").
 std::string recusatio(const Explicatio& x);
-// "dactylus" or "spondeus" for foot 1 to 6 of an accepted verse.
+// "dactylus" or "spondeus" for foot 1 to 6 of an accepted verse; for a
+// pentameter's unit 3 "syllaba media", for its unit 6 "syllaba ultima".
 std::string_view nomenpedis(const Explicatio& x, int pes);
+// The foot as a teacher counts it: a hexameter's feet 1 to 6; a pentameter's
+// feet I and II before the middle, III and IV after it (units 4 and 5), and 0
+// for the long at the middle and the final syllable, which are no feet.
+int numeruspedis(const Explicatio& x, int pes);
+// The patterns' feet as a refusal names them: "DSSS" for a hexameter, "DS" for a pentameter.
+std::string_view formulacongruens(const Explicatio& x, std::size_t k);
 
 // What stages 1 and 3 record when an explanation asks for it. The lexicon's
 // second opinion reads stage 1's record too, to find each letter's word.

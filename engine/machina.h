@@ -19,6 +19,7 @@
 
 #include "causae.h"
 #include "explicatio.h"
+#include "metrum.h"
 #include "schemata.h"
 
 namespace scansio {
@@ -75,6 +76,14 @@ struct Machina {
     void metiresyllabas(Testimonium* testis = nullptr); // stage 3: one quantity mark per syllable
     void conferschemata();   // stage 4: fit the sixteen patterns
     void dividepedes();      // stage 5: foot bars and caesura
+
+    // The pentameter of an elegiac couplet (pentametrum.cpp): stages 1 to 3
+    // as for the hexameter, then its own two; its results are scandeversum's.
+    void scandepentametrum();
+    void conferpentametrum(); // stage 4P: fit the four patterns of the first half
+    void dividepentametrum(); // stage 5P: bars after the five units, and the diaeresis
+    // scandeversum or scandepentametrum, as the caller knows the line.
+    void scande(Metrum metrum);
 
     // Helpers of stage 5; positions are 1-based, as everywhere in the engine.
     void ponelineam(long a);

@@ -6,6 +6,7 @@
 #include "explicatio.h"
 #include "litterae.h"
 #include "numerusromanus.h"
+#include "schematapentametri.h"
 
 namespace scansio {
 
@@ -21,7 +22,9 @@ std::string littera(const Explicatio& x, std::int32_t p)
 
 std::string pes(const Explicatio& x, int j)
 {
-    return "pes " + numerusromanus(j) + " " + std::string(nomenpedis(x, j));
+    // a pentameter's long at the middle and final syllable are no feet
+    const int n = numeruspedis(x, j);
+    return n > 0 ? "pes " + numerusromanus(n) + " " + std::string(nomenpedis(x, j)) : std::string(nomenpedis(x, j));
 }
 
 // What opens the next word: "vocalem i" or "h".
@@ -35,9 +38,34 @@ std::string sequens(const Explicatio& x, std::int32_t p)
 
 std::string_view nomenpedis(const Explicatio& x, int pes)
 {
-    if (pes >= 1 && static_cast<std::size_t>(pes) <= x.formulapedum.size())
-        return x.formulapedum[static_cast<std::size_t>(pes - 1)] == 'D' ? "dactylus" : "spondeus";
-    return "spondeus"; // the sixth foot
+    if (pes >= 1 && static_cast<std::size_t>(pes) <= x.formulapedum.size()) {
+        switch (x.formulapedum[static_cast<std::size_t>(pes - 1)]) {
+        case 'D': return "dactylus";
+        case 'L': return "syllaba media";
+        default: return "spondeus";
+        }
+    }
+    return x.metrum == Metrum::pentametrum ? "syllaba ultima" : "spondeus"; // what follows the fifth unit
+}
+
+int numeruspedis(const Explicatio& x, int pes)
+{
+    if (x.metrum != Metrum::pentametrum)
+        return pes;
+    switch (pes) {
+    case 1:
+    case 2: return pes;
+    case 4:
+    case 5: return pes - 1;
+    default: return 0;
+    }
+}
+
+std::string_view formulacongruens(const Explicatio& x, std::size_t k)
+{
+    if (x.metrum == Metrum::pentametrum)
+        return k < formulaepentametri.size() ? formulaepentametri[k].substr(0, 2) : std::string_view{};
+    return k < formulae.size() ? formulae[k].substr(0, 4) : std::string_view{};
 }
 
 std::string ratio(const Explicatio& x, const Syllaba& s)
@@ -62,6 +90,8 @@ std::string ratio(const Explicatio& x, const Syllaba& s)
         return std::string(s.nota == 'U' ? "brevis" : "longa") + " natura : ex lexico (" + verbum + ")";
     }
     case Causa::metrum: return "ex metro : " + pes(x, s.pes);
+    case Causa::media: return "ex metro : syllaba media semper longa";
+    case Causa::posterior: return "ex metro : pars posterior fixa, " + pes(x, s.pes);
     case Causa::anceps: return "syllaba anceps";
     default: return {};
     }
@@ -83,8 +113,10 @@ std::string ratio(const Explicatio& x, const Elisio& e)
     }
 }
 
-std::string ratio(const Explicatio&, const Caesura& c)
+std::string ratio(const Explicatio& x, const Caesura& c)
 {
+    if (x.metrum == Metrum::pentametrum)
+        return c.inventa ? "diaeresis : post syllabam mediam, inter partes versus" : "nulla diaeresis";
     if (!c.inventa)
         return "nulla caesura";
     return "caesura " + std::string(codex(c.causa)) + " : post primam syllabam pedis " + numerusromanus(c.pes);
@@ -94,7 +126,9 @@ std::string ratio(const Explicatio& x, const Linea& l)
 {
     if (l.pes == 0)
         return "initium versus";
-    return "finis pedis " + numerusromanus(l.pes) + " : " + std::string(nomenpedis(x, l.pes));
+    if (x.metrum == Metrum::pentametrum && numeruspedis(x, l.pes) == 0)
+        return l.pes == 3 ? "finis partis prioris : syllaba media" : "finis versus : syllaba ultima";
+    return "finis pedis " + numerusromanus(numeruspedis(x, l.pes)) + " : " + std::string(nomenpedis(x, l.pes));
 }
 
 std::string ratio(const Explicatio& x, std::int32_t columna)
@@ -127,10 +161,10 @@ std::string recusatio(const Explicatio& x)
         return r + "nullum schema congruit";
     r += numerusromanus(n) + " schemata congruunt :";
     const char* inter = " ";
-    for (std::size_t k = 0; k < schemata.size(); ++k) {
+    for (std::size_t k = 0; k < x.congruentia.size(); ++k) {
         if (x.congruentia[k]) {
             r += inter;
-            r += formulae[k].substr(0, 4);
+            r += formulacongruens(x, k);
             inter = ", ";
         }
     }

@@ -39,7 +39,16 @@ Lectio lege(std::string_view bytes, std::string titulus, bool doctior)
 
     std::string textus = ex_utf8(bytes);
     std::replace(textus.begin(), textus.end(), '\t', ' ');
-    Liber liber = Liber::extextu(std::move(titulus), std::move(textus));
+    // a declaration of the metre on the first line is taken away from the verses
+    const std::size_t finis = textus.find_first_of("\r\n");
+    const Declaratio d = declaratiometri(std::string_view(textus).substr(0, finis));
+    if (d == Declaratio::ignota)
+        return {{}, Vitium::metrumignotum};
+    if (d != Declaratio::nulla) {
+        const bool crlf = finis != std::string::npos && textus.compare(finis, 2, "\r\n") == 0;
+        textus.erase(0, finis == std::string::npos ? textus.size() : finis + (crlf ? 2 : 1));
+    }
+    Liber liber = Liber::extextu(std::move(titulus), std::move(textus), d == Declaratio::elegi);
     if (liber.numerus() > lineaeplurimae)
         return {{}, Vitium::nimislongum};
 
@@ -50,10 +59,11 @@ Lectio lege(std::string_view bytes, std::string titulus, bool doctior)
         if (m.versusmagistri.empty())
             continue;
         aliquid = true;
-        if (doctior)
+        // the lexicon's second opinion is the hexameter's
+        if (doctior && liber.metrum(i) == Metrum::hexametrum)
             m.scandeversumdoctius();
         else
-            m.scandeversum();
+            m.scande(liber.metrum(i));
         if (m.scansiofacta)
             return {std::move(liber), Vitium::nullum};
     }
@@ -83,6 +93,34 @@ Lectio legefasciculum(const std::filesystem::path& via, bool doctior)
 
 } // namespace
 
+Declaratio declaratiometri(std::string_view linea)
+{
+    const auto spatium = [](char c) { return c == ' ' || c == '\xa0'; };
+    const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const auto praeteri = [&](std::string_view s) {
+        while (!s.empty() && spatium(s.front()))
+            s.remove_prefix(1);
+        while (!s.empty() && spatium(s.back()))
+            s.remove_suffix(1);
+        return s;
+    };
+    const auto aequat = [&](std::string_view s, std::string_view verbum) {
+        return s.size() == verbum.size()
+            && std::equal(s.begin(), s.end(), verbum.begin(), [&](char a, char b) { return minuscula(a) == b; });
+    };
+    linea = praeteri(linea);
+    const auto colon = linea.find(':');
+    // "metrum" and a colon: a verse never opens so
+    if (colon == std::string_view::npos || !aequat(praeteri(linea.substr(0, colon)), "metrum"))
+        return Declaratio::nulla;
+    const std::string_view quid = praeteri(linea.substr(colon + 1));
+    if (aequat(quid, "elegi"))
+        return Declaratio::elegi;
+    if (aequat(quid, "hexametri"))
+        return Declaratio::hexametri;
+    return Declaratio::ignota;
+}
+
 Lectio legetextum(std::string_view bytes, std::string titulus) { return lege(bytes, std::move(titulus), false); }
 Lectio legetextum(const std::filesystem::path& via) { return legefasciculum(via, false); }
 Lectio legetextumdoctius(std::string_view bytes, std::string titulus) { return lege(bytes, std::move(titulus), true); }
@@ -98,6 +136,8 @@ std::string_view nuntius(Vitium v)
     case Vitium::vacuum: return "Textus vacuus est ! Alium elige.";
     case Vitium::nimislongum: return "Textus longior est quam ut legam (plus quam CMXCIX versus) ! Alium elige.";
     case Vitium::nihilscanditur: return "Nullum versum huius textus scandere possum ! Alium elige.";
+    case Vitium::metrumignotum:
+        return "Metrum ignotum (scribe \"metrum: elegi\" aut \"metrum: hexametri\") ! Alium elige.";
     }
     return {};
 }
@@ -113,6 +153,8 @@ std::string_view glossa(Vitium v)
     case Vitium::vacuum: return "the file holds no verse";
     case Vitium::nimislongum: return "the file has more than 999 lines";
     case Vitium::nihilscanditur: return "the engine scans none of the file's lines";
+    case Vitium::metrumignotum:
+        return "the first line declares a metre that is not known: write \"metrum: elegi\" or \"metrum: hexametri\"";
     }
     return {};
 }

@@ -8,6 +8,11 @@
 // away, and a tab counts as a space. Lines end in LF, CRLF or CR; line n is
 // verse n. Reading never throws: a fault comes back as a value with its
 // message, and the caller keeps the book it had.
+//
+// The first line may declare the metre: "metrum: elegi" (a hexameter and a
+// pentameter in turn, Liber::extextu) or "metrum: hexametri" (as when nothing
+// is declared); spaces around the colon and capitals do not matter. The
+// declaration is no verse: verse 1 is the line after it.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +36,8 @@ enum class Vitium {
     nontextus,     // control bytes: a program, a picture, UTF-16
     vacuum,        // no line holds anything
     nimislongum,   // more than lineaeplurimae lines
-    nihilscanditur // the engine accepts none of its lines
+    nihilscanditur, // the engine accepts none of its lines
+    metrumignotum   // the first line declares a metre the program does not know
 };
 
 struct Lectio {
@@ -48,6 +54,11 @@ Lectio legetextum(std::string_view bytes, std::string titulus);
 // lexicon's second opinion scans it (Machina::scandeversumdoctius).
 Lectio legetextumdoctius(const std::filesystem::path& via);
 Lectio legetextumdoctius(std::string_view bytes, std::string titulus);
+
+// What a first line declares: nothing (it is a verse), hexameters, elegiac
+// couplets, or a metre the program does not know.
+enum class Declaratio { nulla, hexametri, elegi, ignota };
+Declaratio declaratiometri(std::string_view linea);
 
 // What the user is told, in Latin, of a fault; empty for Vitium::nullum.
 std::string_view nuntius(Vitium v);

@@ -66,6 +66,7 @@ void Acta::adde(Genus g, std::string linea)
 void Acta::inscribeconatum(const Exercitium& e)
 {
     versus_.push_back(e.versuspurgatus);
+    metra_.push_back(e.metrum);
     adde(Genus::notaediscipuli, e.notaediscipuli);
     ordines_.adscribeordinem(e.notaediscipuli);
     adde(Genus::versusdiscipuli, maiuscula("*" + e.versusdiscipuli));

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "metrum.h"
+
 namespace exercitatio {
 
 struct Exercitium;
@@ -46,6 +48,9 @@ public:
     // The normalised verse of each attempt logged, in order: the view explains
     // the four rows of entry k from versus()[k].
     const std::vector<std::string>& versus() const { return versus_; }
+    // The metre of each attempt logged, in the same order: the view explains
+    // a pentameter's rows as a pentameter.
+    const std::vector<scansio::Metrum>& metra() const { return metra_; }
     const std::vector<Genus>& genera() const { return genera_; }
     const Ordines& ordines() const { return ordines_; }
     bool vacua() const { return lineae_.empty(); }
@@ -56,6 +61,7 @@ private:
     std::vector<std::string> lineae_;
     std::vector<Genus> genera_;
     std::vector<std::string> versus_;
+    std::vector<scansio::Metrum> metra_;
     Ordines ordines_;
 };
 

@@ -213,7 +213,8 @@ void Comparatio::lineae()
         }
         // inside one of the engine's feet: the one of the syllable after the bar
         const int pes = u(sedes) < x_.syllabae.size() ? x_.syllabae[u(sedes)].pes : 6;
-        o.ratio = "intra pedem " + numerusromanus(pes) + " : " + std::string(scansio::nomenpedis(x_, pes));
+        o.ratio = "intra pedem " + numerusromanus(scansio::numeruspedis(x_, pes)) + " : "
+            + std::string(scansio::nomenpedis(x_, pes));
     }
     // the engine's bars after feet I to V that the student did not place: at
     // the column after which the bar goes; the closing bar is not required
@@ -274,9 +275,9 @@ void Comparatio::caesurae()
 } // namespace
 
 void confer(std::string_view versus, std::string_view versusdiscipuli, std::string_view notaediscipuli, Collatio& c,
-    bool doctior)
+    bool doctior, scansio::Metrum metrum)
 {
-    scansio::explica(versus, c.magister, doctior);
+    scansio::explica(versus, c.magister, metrum, doctior);
     c.observationes.clear();
     c.loci.clear();
     c.columnae.assign(versus.size(), -1);
@@ -328,7 +329,7 @@ Collatio confer(const Exercitium& e)
 {
     Collatio c;
     // a verse the rules accept is explained the same with the lexicon or without
-    confer(e.versuspurgatus, e.versusdiscipuli, e.notaediscipuli, c, e.doctior || e.exlexico);
+    confer(e.versuspurgatus, e.versusdiscipuli, e.notaediscipuli, c, e.doctior || e.exlexico, e.metrum);
     return c;
 }
 

@@ -92,12 +92,12 @@ std::string sententia(std::span<const Observatio> observationes);
 
 // Compares the student's lines with the engine's scansion of the normalised
 // verse (with `doctior`, the scansion with the lexicon's second opinion, whose
-// marks are explained as the lexicon's). On a verse the engine refuses there
-// is nothing to compare.
+// marks are explained as the lexicon's), in the verse's metre. On a verse the
+// engine refuses there is nothing to compare.
 void confer(std::string_view versus, std::string_view versusdiscipuli, std::string_view notaediscipuli, Collatio& c,
-    bool doctior = false);
-// The same for an exercise (its normalised verse and the student's lines),
-// with the lexicon when its verse was chosen with it.
+    bool doctior = false, scansio::Metrum metrum = scansio::Metrum::hexametrum);
+// The same for an exercise (its normalised verse, its metre and the student's
+// lines), with the lexicon when its verse was chosen with it.
 Collatio confer(const Exercitium& e);
 
 } // namespace exercitatio

@@ -6,12 +6,16 @@
 
 namespace exercitatio {
 
-bool Exercitium::elige(std::string_view textus)
+bool Exercitium::elige(std::string_view textus, scansio::Metrum m)
 {
     scansio::purgaversum(textus, versuspurgatus);
     versusmagistri = versuspurgatus;
     versusdiscipuli = versuspurgatus;
-    if (doctior) {
+    metrum = m;
+    if (metrum == scansio::Metrum::pentametrum) {
+        scandepentametrum();
+        exlexico = false;
+    } else if (doctior) {
         scandeversumdoctius();
     } else {
         scandeversum();

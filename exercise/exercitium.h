@@ -15,6 +15,7 @@
 
 #include "liber.h"
 #include "machina.h"
+#include "metrum.h"
 #include "numerusromanus.h"
 
 namespace exercitatio {
@@ -44,6 +45,8 @@ struct Exercitium : scansio::Machina {
     // The normalised verse of the exercise, as it was before the engine and
     // the student wrote their lines (for the explanation after judging).
     std::string versuspurgatus;
+    // Its metre, as the book it came from knows it (a hexameter unless chosen otherwise).
+    scansio::Metrum metrum = scansio::Metrum::hexametrum;
 
     // The student's two lines, column for column, and the saved copy of the
     // verse line from which an elided letter is given back.
@@ -91,11 +94,12 @@ struct Exercitium : scansio::Machina {
     // The twelve verdict flags in the order of nominavexillorum.
     std::array<bool, numerusvexillorum> vexilla() const;
 
-    // Normalises a text into both verse lines and scans it, with the
-    // lexicon's second opinion when `doctior` is set; true when the engine
-    // accepts the verse (exlexico then says whether it needed the lexicon).
-    // A refused verse stays in both lines.
-    bool elige(std::string_view textus);
+    // Normalises a text into both verse lines and scans it in the metre
+    // given, which becomes the exercise's; a hexameter with the lexicon's
+    // second opinion when `doctior` is set (a pentameter by the rules alone).
+    // True when the engine accepts the verse (exlexico then says whether it
+    // needed the lexicon). A refused verse stays in both lines.
+    bool elige(std::string_view textus, scansio::Metrum metrum = scansio::Metrum::hexametrum);
 
     // The state's part of the start of an exercise on an accepted verse: marking.
     void incipe();

@@ -14,8 +14,8 @@ namespace exercitatio {
 
 class Acta;
 
-// The longest sequence compared. The longest verse of the twelve books has 50
-// letters: with the student's six bars and the two the judge supplies, 58.
+// The longest sequence compared. The longest verse of the books has 51 letters
+// (Met. IX 145): with the student's six bars and the two the judge supplies, 59.
 inline constexpr std::size_t longitudoseriei = 60;
 
 void iudicaconatum(Exercitium& e);

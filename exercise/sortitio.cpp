@@ -20,7 +20,7 @@ bool sortireversum(Exercitium& e, const scansio::Liber& liber, std::uint64_t sem
     // so that a book without any scannable line could never hang the window.
     for (long conatus = 0; !e.scansiofacta; ++conatus) {
         e.numerusversus = conatus < 100000 ? index(alea) : static_cast<int>(conatus % n);
-        e.elige(liber.versus(e.numerusversus));
+        e.elige(liber.versus(e.numerusversus), liber.metrum(e.numerusversus));
         if (conatus > 100000 + n)
             break;
     }

@@ -11,9 +11,9 @@
 namespace exercitatio {
 
 // Draws lines of the book uniformly (a closing empty one included) with a
-// generator seeded from `semen`, until the engine accepts one; sets
-// numerusversus and liber and leaves the verse in the lines, ready for the
-// start of the exercise. False only if no line of the book scans at all.
+// generator seeded from `semen`, until the engine accepts one, each in its
+// metre; sets numerusversus, liber and metrum and leaves the verse in the
+// lines, ready for the start of the exercise. False only if no line of the book scans at all.
 bool sortireversum(Exercitium& e, const scansio::Liber& liber, std::uint64_t semen);
 // The same on the book the trainer opens with (Book VI).
 bool sortireversum(Exercitium& e, std::uint64_t semen);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a verse and a run of mouse clicks, with the lexicon's second
-// opinion or without: the student's lines keep
+// opinion or without, a hexameter or a pentameter (a line of any book of
+// the three works, in its metre): the student's lines keep
 // their invariants, the verdict has one flag of each group, the log takes the
 // attempt, and the comparison with the engine accounts for every mark.
 #include <algorithm>
@@ -102,14 +103,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (longitudo == 0) {
         if (size < 4)
             return 0;
-        const auto& liber = scansio::liber(1 + data[3] % scansio::numeruslibrorum);
-        const int index = ((data[1] >> 1) << 8 | data[2]) % liber.numerus();
+        // the fourth byte: the book, counted over the works in order (0 to 11 the Aeneid's)
+        int libri = 0;
+        for (const auto& d : scansio::descriptiones)
+            libri += d.libri;
+        int liber = data[3] % libri;
+        scansio::Opus opus = scansio::Opus::aeneis;
+        for (const auto& d : scansio::descriptiones) {
+            if (liber < d.libri) {
+                opus = d.opus;
+                break;
+            }
+            liber -= d.libri;
+        }
+        const auto& l = scansio::liber(opus, liber + 1);
+        const int index = ((data[1] >> 1) << 8 | data[2]) % l.numerus();
         copia = data[1] & 1;
         k = 4;
-        if (!e.elige(liber.versus(index)))
+        if (!e.elige(l.versus(index), l.metrum(index)))
             return 0;
     } else {
-        if (!e.elige(std::string(reinterpret_cast<const char*>(data + 1), longitudo)))
+        const auto metrum = (size >> 2) & 1 ? scansio::Metrum::pentametrum : scansio::Metrum::hexametrum;
+        if (!e.elige(std::string(reinterpret_cast<const char*>(data + 1), longitudo), metrum))
             return 0;
         k = 1 + longitudo;
     }

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the normaliser and the engine, with and without the
-// lexicon's second opinion: no crash, no read outside a line, an accepted verse
-// always comes out as a well-formed hexameter, explained mark by mark, and the
-// lexicon changes nothing the rules accept.
+// lexicon's second opinion, and as a pentameter: no crash, no read outside a
+// line, an accepted verse always comes out well formed in its metre, explained
+// mark by mark and read aloud syllable by syllable, and the lexicon changes
+// nothing the rules accept.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 #include "litterae.h"
 #include "machina.h"
 #include "purgaversum.h"
+#include "recitatio.h"
 #include "transcriptio.h"
 
 namespace {
@@ -65,6 +67,14 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
         cave(syl.pes == std::count(N.begin(), N.begin() + static_cast<long>(c), '|') && syl.pes >= 1 && syl.pes <= 6);
         switch (syl.causa) {
         case Causa::metrum: cave(syl.nota == '_' || syl.nota == 'U'); break;
+        case Causa::media:
+            // only a pentameter's middle, always long
+            cave(x.metrum == scansio::Metrum::pentametrum && syl.pes == 3 && syl.nota == '_');
+            break;
+        case Causa::posterior:
+            cave(x.metrum == scansio::Metrum::pentametrum && (syl.pes == 4 || syl.pes == 5));
+            cave(syl.nota == '_' || syl.nota == 'U');
+            break;
         case Causa::anceps: cave(syl.nota == '?' && s + 1 == x.syllabae.size()); break;
         case Causa::lexicon: {
             // only a second opinion sets it, on a vowel of the word it names
@@ -101,12 +111,42 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
     if (x.caesura.inventa) {
         const auto c = static_cast<std::size_t>(x.caesura.columna);
         cave(N.compare(c - 1, 3, " //") == 0 && (x.caesura.pes == 3 || x.caesura.pes == 4));
+        cave((x.caesura.causa == Causa::diaeresis) == (x.metrum == scansio::Metrum::pentametrum));
         cave(x.caesura.locus >= 0 && (S[static_cast<std::size_t>(x.caesura.locus)] == ' ' || S[static_cast<std::size_t>(x.caesura.locus)] == '#'));
     } else {
         cave(N.find('/') == std::string::npos);
     }
     for (std::size_t c = 0; c < N.size(); ++c)
         scansio::ratio(x, static_cast<std::int32_t>(c));
+}
+
+// The verse read aloud: every letter the engine kept is spoken once and in
+// order, the syllables follow one another in time and along the columns, a
+// long lasts two shorts, and the first syllable of each foot has the ictus.
+void recitatioconstat(const scansio::Explicatio& x)
+{
+    const auto r = exercitatio::recitatio(x, 180);
+    cave(r.has_value() == x.scansiofacta);
+    if (!r)
+        return;
+    cave(r->syllabae.size() == x.syllabae.size());
+    std::string lectae, scriptae;
+    for (char c : x.versusmagistri)
+        if (c >= 'a' && c <= 'z')
+            scriptae += c;
+    std::int32_t tempus = 0, ultima = -1;
+    int pes = 0;
+    for (const auto& s : r->syllabae) {
+        lectae += s.litterae;
+        cave(s.initium == tempus && s.duratio == (s.quantitas == '_' ? 360 : 180));
+        tempus += s.duratio;
+        cave(s.ictus == (s.pes != pes) && (s.pes == pes || s.pes == pes + 1));
+        pes = s.pes;
+        cave(ultima < s.prima && s.prima <= s.columna && s.columna <= s.ultima);
+        ultima = s.ultima;
+        cave(r->syllabaad(s.initium) == &s - r->syllabae.data());
+    }
+    cave(lectae == scriptae && pes == 6 && r->duratio() == tempus && r->syllabaad(tempus) == -1);
 }
 
 // An accepted verse: two lines of one length, seven bars, 13 to 17 marks.
@@ -122,6 +162,24 @@ void hexametrum(const scansio::Machina& m)
     cave(v.front() == '|' && v.back() == '|');
     const auto notae = std::count_if(n.begin(), n.end(), scansio::nota);
     cave(notae >= 13 && notae <= 17);
+    for (std::size_t k = 0; k < v.size(); ++k)
+        cave(n[k] != '|' || v[k] == '|');
+}
+
+// An accepted pentameter: two lines of one length, seven bars, 12 to 14
+// marks, a long at the middle as the third of its five units.
+void pentametrum(const scansio::Machina& m)
+{
+    if (!m.scansiofacta)
+        return;
+    const std::string& v = m.versusmagistri;
+    const std::string& n = m.notaemagistri;
+    cave(v.size() == n.size());
+    cave(std::count(n.begin(), n.end(), '|') == 7);
+    cave(v.front() == '|' && v.back() == '|');
+    const auto notae = std::count_if(n.begin(), n.end(), scansio::nota);
+    cave(notae >= 12 && notae <= 14);
+    cave(m.formulapedum.size() == 5 && m.formulapedum[2] == 'L' && m.formulapedum.substr(3) == "DD");
     for (std::size_t k = 0; k < v.size(); ++k)
         cave(n[k] != '|' || v[k] == '|');
 }
@@ -142,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scansio::explica(purgatus, x);
     explicatioconstat(x, m);
     hexametrum(m);
+    recitatioconstat(x);
 
     // the second opinion: what the rules accept stays exactly theirs; what
     // they refuse may scan, as a well-formed hexameter explained as it stands
@@ -156,6 +215,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static scansio::Explicatio xd;
     scansio::explica(purgatus, xd, true);
     explicatioconstat(xd, d);
+    recitatioconstat(xd);
+
+    // the same verse as a pentameter, explained as it is scanned
+    static scansio::Machina p;
+    p.versusmagistri = purgatus;
+    p.scandepentametrum();
+    pentametrum(p);
+    static scansio::Explicatio xp;
+    scansio::explica(purgatus, xp, scansio::Metrum::pentametrum);
+    explicatioconstat(xp, p);
 
     // the lexicon: a form is listed with one code per letter, or not at all
     const std::string_view codices = scansio::lexicon().quantitates(textus);

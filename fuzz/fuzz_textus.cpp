@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a teacher's text file: no crash, no read outside the bytes, and
 // a text that is taken holds at most 999 lines without a line end in any of
-// them, at least one of which the engine scans; a refused one comes back empty
-// with a message.
+// them, at least one of which the engine scans in its metre (a first line may
+// declare couplets); a refused one comes back empty with a message.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view v = l.versus(i);
         cave(v.find_first_of("\r\n\t") == std::string_view::npos);
         scansio::purgaversum(v, m.versusmagistri);
-        m.scandeversum();
+        // in a text of couplets every line has its metre, a hexameter where it holds nothing
+        cave(l.elegi() || l.metrum(i) == scansio::Metrum::hexametrum);
+        m.scande(l.metrum(i));
         scansus = scansus || m.scansiofacta;
     }
     cave(scansus);

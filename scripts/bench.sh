@@ -4,6 +4,7 @@
 # Prints every performance figure of the trainer, from a Release build:
 #   - engine throughput over Book VI and over the twelve books (verses per second,
 #     one core), and the cost of splitting the twelve embedded books into lines
+#   - a pentameter against a hexameter, every line of Ovid, splitting all thirty books
 #   - Machina doctior: unpacking the lexicon, the second opinion on a refused
 #     verse, the memory the lexicon holds
 #   - a marking click, from release to repainted grids
@@ -11,19 +12,32 @@
 #   - peak memory of both
 #   - scande as a filter: verses per second and peak memory (bench/filtrum.sh)
 #   - the history: an attempt kept at judging, and Progressus over 100,000 attempts
+#   - Recitatio: a verse spoken and beaten against its playing time, the time to
+#     the first syllable's samples, and the long/short ratio and onsets over book I
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 build=build/release-bench
 core=$(( $(nproc) - 1 ))   # one core of its own
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench_engine bench_click initium memoria_lexici scande historia_bench progressus_centum_milia >/dev/null
+cmake --build "$build" --target bench_engine bench_metra bench_click initium memoria_lexici scande historia_bench progressus_centum_milia \
+  recitatio_bench recitatio_figurae >/dev/null
 
 echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908; split the books;"
 echo "   unpack the lexicon, and scan the verses the rules refuse with and without its second opinion; one core"
 taskset -c "$core" "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
+echo "== The two metres: the Amores' pentameters and hexameters, each in its metre, and the pentameters through"
+echo "   the hexameter's stages (a pentameter should cost no more than a hexameter); every line of Ovid; one core"
+taskset -c "$core" "$build/bench/bench_metra" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
 echo "== The lexicon's first use: resident memory before and after, bytes it holds, time (goal < 150 ms)"
 taskset -c "$core" "$build/bench/memoria_lexici" | awk '{ printf "RSS %.1f MB -> %.1f MB (+%.1f MB), lexicon holds %.1f MB, loaded in %s ms\n", $1 / 1024, $2 / 1024, ($2 - $1) / 1024, $3 / 1e6, $4 }'
+
+echo "== Recitatio: the plan of verse I 1; the verse spoken and beaten (celeritas: seconds of sound made a second,"
+echo "   goal > 1); the first syllable's samples with the voice loaded; one core"
+taskset -c "$core" "$build/bench/recitatio_bench" --benchmark_min_time=1 2>/dev/null | grep -E '^BM_'
+echo "== Recitatio from a cold start (the synthesis's share of the 150 ms from click to first sound), and over book I:"
+echo "   long/short sounding ratio (goal >= 1.8) and onsets against the plan (goal within 40 ms)"
+taskset -c "$core" "$build/bench/recitatio_figurae"
 
 export PULSE_SERVER=unix:/nonexistent   # no sound needed for these figures
 # a history and settings of the benchmarks' own, never the user's

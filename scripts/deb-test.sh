@@ -31,6 +31,12 @@ check "scande is installed" "[ -x /usr/bin/scande ]"
 check "the installed scande scans the book" "/usr/bin/scande --stats | grep -q '^Scansi : DCCXXV$'"
 check "the installed scande carries the lexicon" "/usr/bin/scande --doctior --stats | grep -q '^Scansi ex lexico : CX$'"
 check "the package names zlib, which unpacks the lexicon" "dpkg-query -W -f='\${Depends}' scandor | grep -q zlib1g"
+recitatio=$(mktemp -d)
+check "the installed scande recites a verse with the Latin voice" \
+  "[ \"\$(/usr/bin/scande --liber I --recita 1 --wav $recitatio/i1.wav | wc -l)\" = 15 ] && [ -s $recitatio/i1.wav ]"
+rm -rf "$recitatio"
+check "the package names the voice, its data and libsonic" \
+  "dpkg-query -W -f='\${Depends}' scandor | grep -q 'libespeak-ng1.*espeak-ng-data\|espeak-ng-data.*libespeak-ng1' && dpkg-query -W -f='\${Depends}' scandor | grep -q libsonic0"
 check "the man pages are installed" "[ -f /usr/share/man/man1/scande.1 ] && [ -f /usr/share/man/man1/scandor.1 ]"
 check "the desktop entry is installed" "[ -f /usr/share/applications/la.scandor.Scandor.desktop ]"
 check "the icon is in the hicolor theme" "[ -f /usr/share/icons/hicolor/scalable/apps/la.scandor.Scandor.svg ]"

@@ -12,6 +12,9 @@ packages=(
   # Qt Charts finds its CMake files only with the OpenGL development files
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   fonts-liberation2 fonts-dejavu-core
+  # the recitation: espeak-ng's Latin voice speaks each syllable, libsonic
+  # draws its vowel out to the syllable's length
+  libespeak-ng-dev espeak-ng-data libsonic-dev
 )
 if [ "${1:-}" = test ]; then
   packages+=(

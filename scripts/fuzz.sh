@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the three fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each
 # for the given number of seconds (default 60), starting from verses of every
-# book and from passages of them as a teacher's files.
+# book of the three works and from passages of them as a teacher's files.
 #   scripts/fuzz.sh [seconds] [extra libFuzzer flags...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +24,7 @@ if [ ! -d "$seeds" ]; then
     { printf "\\$(printf '%03o' "${#1}")"; printf '%s' "$1"; printf '\x00\x05\x02\x09\x01\x0c\x03\x14'; } \
       > "$seeds/conatus-$i"
   }
-  for liber in resources/aeneis/liber*.txt; do
+  for liber in resources/aeneis/liber*.txt resources/ovidius/*[0-9].txt; do
     # the first verses of every book, and its longest ones
     while IFS= read -r line; do seed "$line"; done < <(head -n 20 "$liber")
     while IFS= read -r line; do seed "$line"; done < <(LC_ALL=C awk '{ print length($0) "\t" $0 }' "$liber" \
@@ -36,11 +36,13 @@ if [ ! -d "$seeds" ]; then
   # the attempt target also takes a zero, then a verse of a book by its index
   # (doubled, plus one: the student first copies the engine), the book, then slips
   for j in $(seq 0 7 700); do
-    for b in 0 5 11; do
+    for b in 0 5 11 12 26 27 29; do
       printf "\\x00\\x$(printf '%02x' $(( (j >> 8) * 2 + 1 )))\\x$(printf '%02x' $((j & 255)))\\x$(printf '%02x' $b)\\x00\\x0c" \
         > "$seeds/copia-$b-$j"
     done
   done
+  # couplets declared as a teacher does
+  { printf 'metrum: elegi\n'; head -n 20 resources/ovidius/amores2.txt; } > "$seeds/textus-elegi"
   # a macronized one in UTF-8, with its byte-order mark and a diaeresis
   printf '\xef\xbb\xbfArma virumque can\xc5\x8d, Tr\xc5\x8djae qu\xc4\xab pr\xc4\xabmus ab \xc5\x8dr\xc4\xabs\npo\xc3\xabta\n' \
     > "$seeds/textus-utf8"

@@ -149,6 +149,11 @@ TEST_F(Textus, RefusesWhatItCannotUse)
         {"one line too many", repete(primus, scansio::lineaeplurimae + 1), Vitium::nimislongum},
         {"over 1 MB", magnus, Vitium::nimismagnum},
         {"no line scans", "externique iterum thalami.\nabc\n", Vitium::nihilscanditur},
+        {"a metre the program does not know", "metrum: iambi\n" + primus + "\n", Vitium::metrumignotum},
+        {"a declaration that names no metre", "metrum:\n" + primus + "\n", Vitium::metrumignotum},
+        {"a declaration and nothing after it", "metrum: elegi\n", Vitium::vacuum},
+        {"couplets of which no line scans in its metre (a hexameter in the pentameter's place)",
+            "metrum: elegi\nexternique iterum thalami.\n" + primus + "\n", Vitium::nihilscanditur},
     };
     for (const auto& c : casus) {
         SCOPED_TRACE(c.nomen);
@@ -162,6 +167,74 @@ TEST_F(Textus, RefusesWhatItCannotUse)
     // nothing to read: no file, a folder, a device that never ends
     for (const fs::path& via : {folder_ / "nullus.txt", folder_, fs::path("/dev/zero")})
         EXPECT_EQ(legetextum(via).vitium, Vitium::illegibile) << via;
+}
+
+// A first line may declare the metre; it is no verse. In couplets the lines
+// that hold a verse are a hexameter and a pentameter in turn.
+TEST_F(Textus, AFirstLineDeclaresTheMetre)
+{
+    using scansio::Metrum;
+    const std::string pentameter = "laesa est ; Tydides saevus in hoste fuit.";
+    const Metrum H = Metrum::hexametrum, P = Metrum::pentametrum;
+    const struct {
+        const char* nomen;
+        std::string bytes;
+        bool elegi;
+        std::vector<std::string> lineae;
+        std::vector<Metrum> metra;
+    } casus[] = {
+        {"couplets", "metrum: elegi\n" + primus + "\n" + pentameter + "\n" + primus + "\n" + pentameter + "\n", true,
+            {primus, pentameter, primus, pentameter}, {H, P, H, P}},
+        {"capitals, spaces and CRLF", "  Metrum :  ELEGI \r\n" + primus + "\r\n" + pentameter + "\r\n", true,
+            {primus, pentameter}, {H, P}},
+        {"after a byte-order mark", "\xef\xbb\xbfmetrum:elegi\n" + primus + "\n" + pentameter, true,
+            {primus, pentameter}, {H, P}},
+        {"empty lines part the couplets and are passed over",
+            "metrum: elegi\n" + primus + "\n" + pentameter + "\n\n  \n" + primus + "\n" + pentameter + "\n", true,
+            {primus, pentameter, "", "", primus, pentameter}, {H, P, H, H, H, P}},
+        {"hexameters declared", "metrum: hexametri\n" + primus + "\n" + primus + "\n", false, {primus, primus},
+            {H, H}},
+        {"nothing declared: hexameters, the first line a verse", primus + "\n" + pentameter + "\n", false,
+            {primus, pentameter}, {H, H}},
+        {"a colon in a verse declares nothing", "Sic fatur : lacrimans classique immitit habenas,\n", false,
+            {primus}, {H}},
+    };
+    for (const auto& c : casus) {
+        SCOPED_TRACE(c.nomen);
+        const auto lectio = legetextum(scribe("textus.txt", c.bytes));
+        ASSERT_TRUE(lectio) << scansio::glossa(lectio.vitium);
+        const auto& l = lectio.liber;
+        EXPECT_EQ(l.elegi(), c.elegi);
+        ASSERT_EQ(l.numerus(), static_cast<int>(c.lineae.size()));
+        for (int i = 0; i < l.numerus(); ++i) {
+            EXPECT_EQ(scansio::purgaversum(l.versus(i)), scansio::purgaversum(c.lineae[static_cast<std::size_t>(i)]))
+                << i;
+            EXPECT_EQ(l.metrum(i), c.metra[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+    // a text of couplets is read when only its pentameter scans, in its metre
+    const std::string couplet = "externique iterum thalami.\n" + pentameter + "\n";
+    EXPECT_EQ(legetextum(couplet, "locus.txt").vitium, Vitium::nihilscanditur);
+    EXPECT_TRUE(legetextum("metrum: elegi\n" + couplet, "locus.txt"));
+    EXPECT_TRUE(scansio::legetextumdoctius("metrum: elegi\n" + couplet, "locus.txt"));
+}
+
+TEST(Declaratio, WhatAFirstLineDeclares)
+{
+    using scansio::Declaratio;
+    const struct {
+        const char* linea;
+        Declaratio declaratio;
+    } casus[] = {
+        {"metrum: elegi", Declaratio::elegi}, {"METRUM:ELEGI", Declaratio::elegi},
+        {"\xa0metrum : elegi\xa0", Declaratio::elegi}, {"metrum: hexametri", Declaratio::hexametri},
+        {"Metrum: Hexametri", Declaratio::hexametri}, {"metrum: elegiaci", Declaratio::ignota},
+        {"metrum: elegi.", Declaratio::ignota}, {"metrum:", Declaratio::ignota}, {"metrum", Declaratio::nulla},
+        {"metra: elegi", Declaratio::nulla}, {"metrum elegi", Declaratio::nulla}, {"", Declaratio::nulla},
+        {"Sic fatur : metrum", Declaratio::nulla},
+    };
+    for (const auto& c : casus)
+        EXPECT_EQ(scansio::declaratiometri(c.linea), c.declaratio) << c.linea;
 }
 
 // A text of which only the lexicon's second opinion scans a line is read when

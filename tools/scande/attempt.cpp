@@ -44,7 +44,8 @@ bool lege(const std::string& ops, std::vector<Operatio>& out, std::string& error
 
 namespace scande {
 
-int attempt(std::string& out, const std::string& versus, int numerusversus, const std::string& ops, bool doctior)
+int attempt(std::string& out, const std::string& versus, int numerusversus, const std::string& ops, bool doctior,
+    scansio::Metrum metrum)
 {
     std::vector<Operatio> operationes;
     std::string error;
@@ -54,7 +55,7 @@ int attempt(std::string& out, const std::string& versus, int numerusversus, cons
     }
     exercitatio::Exercitium e;
     e.doctior = doctior;
-    if (!e.elige(versus)) {
+    if (!e.elige(versus, metrum)) {
         queritur("Difficilior quam ut scandam ! (the engine cannot scan "
             + (numerusversus > 0 ? "verse " + std::to_string(numerusversus) : std::string("this verse")) + ")");
         return 1;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "metrum.h"
+
 namespace scande {
 
 // Applies the operations OPS ("Q2 P6 E29 C20": quantity, foot bar, elision,
@@ -12,9 +14,10 @@ namespace scande {
 // Latin-1; numerusversus is its 1-based corpus number, 0 for a typed verse),
 // judges the attempt and appends the student's lines, the verdict flags and
 // the log lines to `out`. With `doctior` the verse is chosen as the trainer
-// chooses it with "Machina doctior". Returns 0, 1 when the engine cannot scan
+// chooses it with "Machina doctior"; `metrum` is the verse's, as its book
+// knows it. Returns 0, 1 when the engine cannot scan
 // the verse, 2 when OPS is malformed (with a message on standard error).
 int attempt(std::string& out, const std::string& versus, int numerusversus, const std::string& ops,
-    bool doctior = false);
+    bool doctior = false, scansio::Metrum metrum = scansio::Metrum::hexametrum);
 
 } // namespace scande

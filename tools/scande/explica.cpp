@@ -23,7 +23,7 @@ void explicatsv(std::ostream& out, long numerus, const Explicatio& x)
         const char* inter = "";
         for (std::size_t k = 0; k < x.congruentia.size(); ++k) {
             if (x.congruentia[k]) {
-                out << inter << scansio::formulae[k].substr(0, 4);
+                out << inter << scansio::formulacongruens(x, k);
                 inter = " ";
             }
         }
@@ -39,9 +39,9 @@ void explicatsv(std::ostream& out, long numerus, const Explicatio& x)
         out << numerus << "\tcaesura\t" << x.caesura.columna << '\t' << scansio::codex(x.caesura.causa) << '\n';
 }
 
-void explicatsv(std::ostream& out, long numerus, std::string_view textus, bool doctior)
+void explicatsv(std::ostream& out, long numerus, std::string_view textus, bool doctior, scansio::Metrum metrum)
 {
-    explicatsv(out, numerus, scansio::explica(scansio::purgaversum(textus), doctior));
+    explicatsv(out, numerus, scansio::explica(scansio::purgaversum(textus), metrum, doctior));
 }
 
 namespace {
@@ -86,10 +86,11 @@ std::string pedes(std::string_view formula)
 
 } // namespace
 
-void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool doctior)
+void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool doctior, scansio::Metrum metrum)
 {
     using scansio::in_utf8;
-    const Explicatio x = scansio::explica(scansio::purgaversum(textus), doctior);
+    const Explicatio x = scansio::explica(scansio::purgaversum(textus), metrum, doctior);
+    const bool pentameter = metrum == scansio::Metrum::pentametrum;
     if (numerus > 0)
         out << "Versus " << numerusromanus(numerus) << '\n';
     else
@@ -97,7 +98,7 @@ void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool
     out << "  " << in_utf8(textus) << "\n\n";
 
     if (!x.scansiofacta) {
-        out << "  Difficilior quam ut scandam";
+        out << (pentameter ? "  Difficilior quam ut scandam (pentameter)" : "  Difficilior quam ut scandam");
         const int n = x.congruentes();
         if (n == 0) {
             out << " : nullum schema congruit.\n\n";
@@ -106,7 +107,7 @@ void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool
         out << " : " << numerusromanus(n) << " schemata congruunt :\n";
         for (std::size_t k = 0; k < x.congruentia.size(); ++k)
             if (x.congruentia[k])
-                out << "    " << scansio::formulae[k].substr(0, 4) << " " << pedes(scansio::formulae[k].substr(0, 4))
+                out << "    " << scansio::formulacongruens(x, k) << " " << pedes(scansio::formulacongruens(x, k))
                     << '\n';
         out << '\n';
         return;
@@ -126,7 +127,12 @@ void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool
         const auto& s = x.syllabae[k];
         if (s.pes != pes) {
             pes = s.pes;
-            out << "  Pes " << numerusromanus(pes) << " : " << scansio::nomenpedis(x, pes) << '\n';
+            // a pentameter's long at the middle and final syllable are no feet
+            if (const int n = scansio::numeruspedis(x, pes); n > 0)
+                out << "  Pes " << numerusromanus(n) << " : " << scansio::nomenpedis(x, pes) << '\n';
+            else
+                out << "  " << static_cast<char>(scansio::nomenpedis(x, pes)[0] - 'a' + 'A')
+                    << scansio::nomenpedis(x, pes).substr(1) << '\n';
         }
         out << "    " << in_utf8(verba[k]) << std::string(latitudo - verba[k].size() + 2, ' ') << s.nota << "  "
             << in_utf8(scansio::ratio(x, s)) << '\n';

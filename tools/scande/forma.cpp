@@ -5,9 +5,23 @@
 #include <charconv>
 
 #include "numerusromanus.h"
+#include "purgaversum.h"
 #include "transcriptio.h"
 
 namespace scande {
+
+void scandelineam(scansio::Machina& m, std::string_view textus, bool doctior, scansio::Metrum metrum)
+{
+    scansio::purgaversum(textus, m.versusmagistri);
+    if (metrum == scansio::Metrum::pentametrum) {
+        m.scandepentametrum();
+        m.exlexico = false;
+    } else if (doctior) {
+        m.scandeversumdoctius();
+    } else {
+        m.scandeversum();
+    }
+}
 
 int congruentes(const scansio::Machina& m)
 {
@@ -18,16 +32,25 @@ int congruentes(const scansio::Machina& m)
 }
 
 namespace {
-void pedes(std::string& out, std::string_view formula)
+void pedes(std::string& out, std::string_view formula, bool pentameter)
 {
+    if (pentameter) {
+        // a pentameter: two feet and the long at the middle, the fixed second half
+        for (char c : formula.substr(0, 2))
+            out += c == 'D' ? "dactylus " : "spondeus ";
+        out += "syllaba media ; dactylus dactylus syllaba ultima";
+        return;
+    }
     for (char c : formula)
         out += c == 'D' ? "dactylus " : "spondeus ";
     out += "spondeus"; // the sixth foot
 }
 } // namespace
 
-void scribehumane(std::string& out, int numerus, std::string_view textus, const scansio::Machina& m, bool decurtatus)
+void scribehumane(std::string& out, int numerus, std::string_view textus, const scansio::Machina& m, bool decurtatus,
+    scansio::Metrum metrum)
 {
+    const bool pentameter = metrum == scansio::Metrum::pentametrum;
     using scansio::in_utf8;
     if (numerus > 0)
         out.append("Versus ").append(numerusromanus(numerus)).append("\n");
@@ -41,15 +64,15 @@ void scribehumane(std::string& out, int numerus, std::string_view textus, const 
         in_utf8(m.notaemagistri, out);
         out += "\n  ";
         in_utf8(m.versusmagistri, out);
-        out += "\n\n  Pedes : ";
-        pedes(out, m.formulapedum);
-        out.append("\n  Caesura : ")
+        out += pentameter ? "\n\n  Pentameter : " : "\n\n  Pedes : ";
+        pedes(out, m.formulapedum, pentameter);
+        out.append(pentameter ? "\n  Diaeresis : " : "\n  Caesura : ")
             .append(m.versusmagistri.find('/') != std::string::npos ? "inventa" : "nulla")
             .append(m.exlexico ? "\n  Lexicon : adhibitum\n\n" : "\n\n");
         return;
     }
     const int n = congruentes(m);
-    out += "  Difficilior quam ut scandam : ";
+    out += pentameter ? "  Difficilior quam ut scandam (pentameter) : " : "  Difficilior quam ut scandam : ";
     if (n == 0)
         out += "nullum schema congruit.\n\n";
     else

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <optional>
 
 #include "forma.h"
 #include "machina.h"
+#include "metrum.h"
 #include "numerusromanus.h"
 #include "purgaversum.h"
 #include "textus.h"
@@ -16,33 +17,28 @@ namespace scande {
 
 namespace {
 
-// A book's number: 1 to 12 in digits or in Roman numerals; 0 when it is neither.
-int numeruslibri(std::string verbum)
-{
-    std::transform(verbum.begin(), verbum.end(), verbum.begin(),
-        [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-    for (int n = 1; n <= scansio::numeruslibrorum; ++n)
-        if (verbum == std::to_string(n) || verbum == numerusromanus(n))
-            return n;
-    return 0;
-}
-
 // The lines of a book, by what the engine made of them.
 struct Numeri {
     bool doctior = false; // the lexicon was asked about the lines the rules refuse
+    bool elegi = false;   // a book of couplets: its pentameters are counted apart too
     int versus = 0, facti = 0, exlexico = 0, nulli = 0, duo = 0, plures = 0;
+    int pentametri = 0, pentametrifacti = 0;
     Numeri& operator+=(const Numeri& b)
     {
         versus += b.versus, facti += b.facti, exlexico += b.exlexico, nulli += b.nulli, duo += b.duo,
-            plures += b.plures;
+            plures += b.plures, pentametri += b.pentametri, pentametrifacti += b.pentametrifacti;
         return *this;
     }
-    // in the order of the columns; the lexicon's only when it was asked
+    // in the order of the columns; the lexicon's only when it was asked, the
+    // pentameters' only in a book of couplets
     std::vector<int> omnes() const
     {
+        std::vector<int> r = {versus, facti, nulli, duo, plures};
         if (doctior)
-            return {versus, facti, exlexico, nulli, duo, plures};
-        return {versus, facti, nulli, duo, plures};
+            r.insert(r.begin() + 2, exlexico);
+        if (elegi)
+            r.insert(r.end(), {pentametri, pentametrifacti});
+        return r;
     }
 };
 
@@ -51,14 +47,16 @@ Numeri numera(const scansio::Liber& liber, bool doctior)
     scansio::Machina m;
     Numeri r;
     r.doctior = doctior;
+    r.elegi = liber.elegi();
     r.versus = liber.numerus();
     for (int i = 0; i < liber.numerus(); ++i) {
-        scansio::purgaversum(liber.versus(i), m.versusmagistri);
-        if (doctior)
-            m.scandeversumdoctius();
-        else
-            m.scandeversum();
+        const scansio::Metrum metrum = liber.metrum(i);
+        scandelineam(m, liber.versus(i), doctior, metrum);
         const int c = congruentes(m);
+        if (metrum == scansio::Metrum::pentametrum) {
+            ++r.pentametri;
+            r.pentametrifacti += m.scansiofacta ? 1 : 0;
+        }
         if (m.scansiofacta && m.exlexico)
             ++r.exlexico;
         else if (m.scansiofacta)
@@ -85,13 +83,16 @@ void scribetsv(std::string& out, const std::string& liber, const Numeri& n)
 std::string romanus(int n) { return n > 0 ? numerusromanus(n) : "-"; }
 
 // One row per book and the total, in columns as wide as their widest cell.
-void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Numeri>>& ordines, bool doctior)
+void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Numeri>>& ordines, bool doctior,
+    bool elegi)
 {
     std::vector<std::string> capita = {"Liber", "Versus", "Scansi", "Nullum schema", "Duo schemata", "Tria aut plura"};
     if (doctior) {
         capita[2] = "Ex regulis";
         capita.insert(capita.begin() + 3, "Ex lexico");
     }
+    if (elegi)
+        capita.insert(capita.end(), {"Pentametri", "Pentametri scansi"});
     std::vector<std::vector<std::string>> cellae = {capita};
     for (const auto& [liber, n] : ordines) {
         std::vector<std::string> c{liber};
@@ -114,9 +115,24 @@ void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Nu
 
 } // namespace
 
-Electio eligelibrum(const std::string& liber, const std::string& textus, bool statistica, bool doctior)
+Electio eligelibrum(const std::string& liber, const std::string& textus, const std::string& opus, bool statistica,
+    bool doctior)
 {
     Electio e;
+    const std::string operum = "a work is aeneis, metamorphoses or amores (or Aen., Met., Am.)";
+    std::optional<scansio::Opus> nominatum;
+    if (!opus.empty()) {
+        nominatum = scansio::opusexnomine(opus);
+        if (!nominatum) {
+            e.error = "non est opus: \"" + opus + "\" (" + operum + ")";
+            return e;
+        }
+        if (!textus.empty()) {
+            e.error = "--opus names a work of the program; a teacher's text (--textus) is none";
+            return e;
+        }
+        e.opus = *nominatum;
+    }
     if (!textus.empty()) {
         auto lectio = doctior ? scansio::legetextumdoctius(textus) : scansio::legetextum(textus);
         if (!lectio) {
@@ -126,24 +142,39 @@ Electio eligelibrum(const std::string& liber, const std::string& textus, bool st
         }
         e.liber = std::move(lectio.liber);
     } else if (liber.empty()) {
-        // Book VI, as the trainer opens
+        // Book VI of the Aeneid, as the trainer opens; Book I of another work
+        if (nominatum)
+            e.liber = scansio::liber(e.opus, *nominatum == scansio::Opus::aeneis ? scansio::liberinitialis : 1);
     } else if (liber == "all" || liber == "omnes") {
         if (!statistica) {
             e.error = "--liber all goes with --stats only";
             return e;
         }
         e.omnes = true;
-    } else if (const int n = numeruslibri(liber)) {
-        e.liber = scansio::liber(n);
+    } else if (const auto citatus = scansio::librumexcitatione(liber)) {
+        if (nominatum && *nominatum != citatus->opus) {
+            e.error = "--liber \"" + liber + "\" is a book of another work than --opus " + opus;
+            return e;
+        }
+        e.opus = citatus->opus;
+        e.liber = scansio::liber(citatus->opus, citatus->liber);
+    } else if (const int n = scansio::numeruslibri(e.opus, liber)) {
+        e.liber = scansio::liber(e.opus, n);
     } else {
-        e.error = "non est liber: \"" + liber + "\" (a book is 1 to 12, or I to XII)";
+        const auto& d = scansio::descriptio(e.opus);
+        const std::string opusanglice = e.opus == scansio::Opus::aeneis ? "Aeneid" : std::string(d.titulus);
+        e.error = "non est liber: \"" + liber + "\" (a book of the " + opusanglice + " is 1 to "
+            + std::to_string(d.libri) + ", or I to " + numerusromanus(d.libri)
+            + "; a book of another work is cited with it: Aen. VI, Met. III, Am. II)";
     }
     return e;
 }
 
 std::string ubi(const scansio::Liber& liber)
 {
-    return liber.ordo() > 0 ? "book " + liber.nomen() : liber.titulus();
+    if (liber.ordo() > 0 && liber.opus() == scansio::Opus::aeneis)
+        return "book " + liber.nomen();
+    return liber.ordo() > 0 ? liber.nomen() : liber.titulus();
 }
 
 int statistica(std::string& out, const Electio& e, bool tsv, bool doctior)
@@ -163,23 +194,29 @@ int statistica(std::string& out, const Electio& e, bool tsv, bool doctior)
                 .append("\nDuo schemata congruunt : ").append(romanus(n.duo))
                 .append("\nTria aut plura schemata congruunt : ").append(romanus(n.plures))
                 .append("\n");
+            if (n.elegi)
+                out.append("Pentametri : ").append(romanus(n.pentametri))
+                    .append("\nPentametri scansi : ").append(romanus(n.pentametrifacti)).append("\n");
         }
         return 0;
     }
     std::vector<std::pair<std::string, Numeri>> ordines;
+    const scansio::DescriptioOperis& d = scansio::descriptio(e.opus);
     Numeri summa;
     summa.doctior = doctior;
-    for (int k = 1; k <= scansio::numeruslibrorum; ++k) {
-        const Numeri n = numera(scansio::liber(k), doctior);
+    summa.elegi = d.elegi;
+    for (int k = 1; k <= d.libri; ++k) {
+        const scansio::Liber& liber = scansio::liber(e.opus, k);
+        const Numeri n = numera(liber, doctior);
         summa += n;
-        ordines.emplace_back(tsv ? std::to_string(k) : numerusromanus(k), n);
+        ordines.emplace_back(tsv ? std::to_string(k) : liber.nomen(), n);
     }
     ordines.emplace_back(tsv ? "summa" : "Summa", summa);
     if (tsv) {
         for (const auto& [liber, n] : ordines)
             scribetsv(out, liber, n);
     } else {
-        scribetabulam(out, ordines, doctior);
+        scribetabulam(out, ordines, doctior, d.elegi);
     }
     return 0;
 }

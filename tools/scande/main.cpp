@@ -15,8 +15,10 @@
 #include "forma.h"
 #include "libri.h"
 #include "machina.h"
+#include "metrum.h"
 #include "numerusromanus.h"
 #include "purgaversum.h"
+#include "recita.h"
 #include "scriptio.h"
 #include "transcriptio.h"
 
@@ -27,7 +29,7 @@ using scande::Scriptor;
 
 constexpr const char* usus =
     "Usus (usage):\n"
-    "  scande N [N ...]              verses N of the book (1 .. 902 in Book VI), for a reader\n"
+    "  scande N [N ...]              verses N of the book (1 .. 902 in Book VI of the Aeneid), for a reader\n"
     "  scande --all                  every verse of the book, for a reader\n"
     "  scande --text \"VERSUS\" ...    verses typed in (UTF-8), for a reader\n"
     "  scande --text -               verses read from standard input, one per line\n"
@@ -44,12 +46,23 @@ constexpr const char* usus =
     "          N recusatio COUNT FORMULAE      a refused verse: how many patterns fit, and which\n"
     "          N syllaba COL POS MARK CODE     each quantity mark, by column\n"
     "          N elisio POS LETTERS CODE       each elision, by position\n"
-    "          N caesura COL CODE              the caesura, if found\n"
+    "          N caesura COL CODE              the caesura (a pentameter's diaeresis), if found\n"
     "        COL: column of the engine's lines; POS: index in the normalised verse\n"
-    "The book, with any of the above (Book VI when neither is given):\n"
-    "  --liber N                     book N of the Aeneid, 1 .. 12 or I .. XII\n"
-    "  --liber all                   with --stats: every book, one row each, and the total\n"
-    "  --textus FILE                 a teacher's text: UTF-8 or Latin-1, one verse per line\n"
+    "  scande --recita N --wav FILE [--tympanum]   verse N read aloud in its metre (Latin voice;\n"
+    "                                with --tympanum a drum): FILE a WAVE file, mono, 16 bit; on standard\n"
+    "                                output its plan, letters TAB _ or U TAB start_ms TAB duration_ms TAB ictus 1/0\n"
+        "The book, with any of the above (Book VI of the Aeneid when none is given):\n"
+    "  --opus W                      the work: aeneis (12 books), metamorphoses (15) or amores (3),\n"
+    "                                or Aen., Met., Am.; its Book I when no --liber is given\n"
+    "  --liber N                     book N of the work (the Aeneid by default), 1 .. 15 or I .. XV\n"
+    "  --liber \"Met. III\"            a book cited with its work: Aen., Met., Am. and its number\n"
+    "  --liber all                   with --stats: every book of the work, one row each, and the total\n"
+    "  --textus FILE                 a teacher's text: UTF-8 or Latin-1, one verse per line; a first\n"
+    "                                line \"metrum: elegi\" makes its verses couplets\n"
+    "  Each line is scanned in its metre: in the Amores (and a text of couplets) every second\n"
+    "  verse is a pentameter; --stats then also counts the pentameters (two more TSV columns).\n"
+    "  --metrum M                    verses typed in or read with --tsv -: hexametri (the default),\n"
+    "                                pentametri, or elegi (a hexameter and a pentameter in turn)\n"
     "  N is a number (7) or a Roman numeral as scande writes it, in capitals or not\n"
     "  (VII, vii; not IIII or VX). Only the first 255 characters of a verse are read.\n"
     "  --  ends the options: every argument after it is a number or a verse.\n"
@@ -69,7 +82,7 @@ int errat(const std::string& quid)
     return perperam;
 }
 
-enum class Modus { lector, tsv, textus, statistica, conatus, conatustextus };
+enum class Modus { lector, tsv, textus, statistica, conatus, conatustextus, recitatio };
 
 // What the command line asks for.
 struct Mandatum {
@@ -80,7 +93,10 @@ struct Mandatum {
     bool explica = false;          // --explain: the reasons instead of the lines
     bool tsv = false;              // --tsv, also beside --stats
     bool doctior = false;          // --doctior: the lexicon's second opinion on a refused verse
+    bool tympanum = false;         // --tympanum: --recita beats a drum instead of speaking
     std::string liber, textus;     // --liber N, --textus FILE
+    std::string wav;               // --wav FILE: where --recita writes
+    std::string opus, metrum;      // --opus W, --metrum M
     std::vector<std::string> res;  // the operands: numbers, verses, "-" or OPS
 };
 
@@ -107,6 +123,11 @@ constexpr Optio optiones[] = {
     {"--doctior", "", std::nullopt, &Mandatum::doctior, nullptr},
     {"--liber", "", std::nullopt, nullptr, &Mandatum::liber},
     {"--textus", "", std::nullopt, nullptr, &Mandatum::textus},
+    {"--recita", "", Modus::recitatio, nullptr, nullptr},
+    {"--tympanum", "", std::nullopt, &Mandatum::tympanum, nullptr},
+    {"--wav", "", std::nullopt, nullptr, &Mandatum::wav},
+    {"--opus", "", std::nullopt, nullptr, &Mandatum::opus},
+    {"--metrum", "", std::nullopt, nullptr, &Mandatum::metrum},
 };
 
 // An option is "-" and a letter or "--" and a word; "-" alone stands for
@@ -143,8 +164,9 @@ std::optional<Mandatum> lege(const std::vector<std::string>& a, std::string& err
                 error = x + " needs a value";
                 return std::nullopt;
             }
-            if (!m.liber.empty() || !m.textus.empty()) {
-                error = "one book at a time: --liber or --textus, once";
+            const bool liber = o->valor == &Mandatum::liber || o->valor == &Mandatum::textus;
+            if (liber ? !m.liber.empty() || !m.textus.empty() : !(m.*(o->valor)).empty()) {
+                error = liber ? "one book at a time: --liber or --textus, once" : x + " given twice";
                 return std::nullopt;
             }
             m.*(o->valor) = a[++i];
@@ -208,14 +230,40 @@ std::optional<int> numerus(const std::string& verbum, const scansio::Liber& libe
     return n;
 }
 
-void scandetextum(scansio::Machina& m, std::string_view textus, bool doctior)
-{
-    scansio::purgaversum(textus, m.versusmagistri);
-    if (doctior)
-        m.scandeversumdoctius();
-    else
-        m.scandeversum();
-}
+// The metre of each verse typed in or read from standard input, as --metrum
+// declares it: all hexameters, all pentameters, or couplets, where the lines
+// that hold a verse are a hexameter and a pentameter in turn.
+class Metra {
+public:
+    explicit Metra(const std::string& declaratio)
+        : elegi_(declaratio == "elegi"),
+          metrum_(declaratio == "pentametri" || declaratio == "pentameter" ? scansio::Metrum::pentametrum
+                                                                            : scansio::Metrum::hexametrum)
+    {
+    }
+    static bool nota(const std::string& declaratio)
+    {
+        for (const char* d : {"", "hexametri", "hexameter", "pentametri", "pentameter", "elegi"})
+            if (declaratio == d)
+                return true;
+        return false;
+    }
+    scansio::Metrum proximum(std::string_view linea)
+    {
+        if (!elegi_)
+            return metrum_;
+        if (scansio::purgaversum(linea).empty())
+            return scansio::Metrum::hexametrum;
+        const scansio::Metrum m = pentameter_ ? scansio::Metrum::pentametrum : scansio::Metrum::hexametrum;
+        pentameter_ = !pentameter_;
+        return m;
+    }
+
+private:
+    bool elegi_;
+    scansio::Metrum metrum_;
+    bool pentameter_ = false;
+};
 
 // The output written out, and a failure to write reported; the exit status.
 int fini(Scriptor& exitus, int status)
@@ -248,13 +296,13 @@ template <typename F> int perlineas(Scriptor& exitus, F&& f)
 }
 
 // The reasons of a verse's marks, for a reader or as TSV, appended to the output.
-void explica(Scriptor& exitus, bool tsv, long numerus, std::string_view versus, bool doctior)
+void explica(Scriptor& exitus, bool tsv, long numerus, std::string_view versus, bool doctior, scansio::Metrum metrum)
 {
     std::ostringstream s;
     if (tsv)
-        scande::explicatsv(s, numerus, versus, doctior);
+        scande::explicatsv(s, numerus, versus, doctior, metrum);
     else
-        scande::explicahumane(s, static_cast<int>(numerus), versus, doctior);
+        scande::explicahumane(s, static_cast<int>(numerus), versus, doctior, metrum);
     exitus.acervus() += s.str();
 }
 
@@ -266,12 +314,14 @@ int textus(const Mandatum& a, Scriptor& exitus)
     if (a.res.empty())
         return errat("--text needs verses in quotes, or - for standard input");
     scansio::Machina m;
+    Metra metra(a.metrum);
     const auto scribe = [&](std::string_view linea, bool decurtata) {
         const std::string v = scande::versusscriptus(linea, decurtata);
+        const scansio::Metrum metrum = metra.proximum(v);
         if (a.explica)
-            return explica(exitus, false, 0, v, a.doctior);
-        scandetextum(m, v, a.doctior);
-        scande::scribehumane(exitus.acervus(), 0, v, m, decurtata);
+            return explica(exitus, false, 0, v, a.doctior, metrum);
+        scande::scandelineam(m, v, a.doctior, metrum);
+        scande::scribehumane(exitus.acervus(), 0, v, m, decurtata, metrum);
     };
     if (a.res.size() == 1 && a.res[0] == "-")
         return perlineas(exitus, [&](long, const std::string& l, bool decurtata) { scribe(l, decurtata); });
@@ -288,13 +338,16 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
 {
     const bool tsv = a.modus == Modus::tsv;
     scansio::Machina m;
-    if (tsv && !a.omnes && a.res.size() == 1 && a.res[0] == "-")
+    if (tsv && !a.omnes && a.res.size() == 1 && a.res[0] == "-") {
+        Metra metra(a.metrum);
         return perlineas(exitus, [&](long n, const std::string& l, bool) {
+            const scansio::Metrum metrum = metra.proximum(l);
             if (a.explica)
-                return explica(exitus, true, n, l, a.doctior);
-            scandetextum(m, l, a.doctior);
+                return explica(exitus, true, n, l, a.doctior, metrum);
+            scande::scandelineam(m, l, a.doctior, metrum);
             scande::scribetsv(exitus.acervus(), n, m);
         });
+    }
     if (a.omnes && !a.res.empty())
         return errat("--all takes no verse numbers");
     if (!a.omnes && a.res.empty())
@@ -314,20 +367,42 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
     }
     for (int n : numeri) {
         const auto versus = liber.versus(n - 1);
+        const scansio::Metrum metrum = liber.metrum(n - 1);
         if (a.explica) {
-            explica(exitus, tsv, n, versus, a.doctior);
+            explica(exitus, tsv, n, versus, a.doctior, metrum);
         } else {
-            scandetextum(m, versus, a.doctior);
+            scande::scandelineam(m, versus, a.doctior, metrum);
             if (tsv)
                 scande::scribetsv(exitus.acervus(), n, m);
             else
-                scande::scribehumane(exitus.acervus(), n, versus, m);
+                scande::scribehumane(exitus.acervus(), n, versus, m, false, metrum);
         }
         exitus.satis();
         if (exitus.error() != 0)
             break;
     }
     return fini(exitus, 0);
+}
+
+// --recita N --wav FILE [--tympanum]
+int recitatio(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
+{
+    if (a.res.size() != 1 || a.omnes)
+        return errat("--recita takes one verse number N");
+    if (a.wav.empty() || a.wav == "-")
+        return errat("--recita needs --wav FILE (standard output carries the plan)");
+    std::string error;
+    const auto n = numerus(a.res[0], liber, error);
+    if (!n)
+        return errat(error);
+    scande::Recitanda r;
+    r.versus = liber.versus(*n - 1);
+    r.numerus = *n;
+    r.ubi = scande::ubi(liber);
+    r.tympanum = a.tympanum;
+    r.doctior = a.doctior;
+    r.wav = a.wav;
+    return fini(exitus, scande::recita(exitus.acervus(), r));
 }
 
 int conatus(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
@@ -339,14 +414,15 @@ int conatus(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
     if (a.modus == Modus::conatustextus) {
         bool decurtatus = false;
         const std::string versus = scande::versusscriptus(a.res[0], decurtatus);
-        return fini(exitus, scande::attempt(exitus.acervus(), versus, 0, a.res[1], a.doctior));
+        return fini(exitus,
+            scande::attempt(exitus.acervus(), versus, 0, a.res[1], a.doctior, Metra(a.metrum).proximum(versus)));
     }
     std::string error;
     const auto n = numerus(a.res[0], liber, error);
     if (!n)
         return errat(error);
     const std::string versus(liber.versus(*n - 1));
-    return fini(exitus, scande::attempt(exitus.acervus(), versus, *n, a.res[1], a.doctior));
+    return fini(exitus, scande::attempt(exitus.acervus(), versus, *n, a.res[1], a.doctior, liber.metrum(*n - 1)));
 }
 
 } // namespace
@@ -362,16 +438,26 @@ int main(int argc, char** argv)
         exitus.acervus() = usus;
         return fini(exitus, 0);
     }
+    if (!Metra::nota(a->metrum))
+        return errat("non est metrum: \"" + a->metrum + "\" (--metrum is hexametri, pentametri or elegi)");
+    const bool scripti = a->modus == Modus::textus || a->modus == Modus::conatustextus
+        || (a->modus == Modus::tsv && !a->omnes && a->res.size() == 1 && a->res[0] == "-");
+    if (!a->metrum.empty() && !scripti)
+        return errat("--metrum goes with verses typed in (--text, --attempt-text) or read by --tsv -; "
+                     "a book knows the metre of its lines");
     const scande::Electio electio =
-        scande::eligelibrum(a->liber, a->textus, a->modus == Modus::statistica, a->doctior);
+        scande::eligelibrum(a->liber, a->textus, a->opus, a->modus == Modus::statistica, a->doctior);
     if (!electio.error.empty())
         return errat(electio.error);
     if (!electio.vitium.empty()) {
         queritur(electio.vitium);
         return perperam;
     }
-    if (a->explica && (a->modus == Modus::statistica || a->modus == Modus::conatus || a->modus == Modus::conatustextus))
+    if (a->explica && (a->modus == Modus::statistica || a->modus == Modus::conatus || a->modus == Modus::conatustextus
+                          || a->modus == Modus::recitatio))
         return errat("--explain needs verse numbers, --all, --text or --tsv");
+    if (a->modus != Modus::recitatio && (a->tympanum || !a->wav.empty()))
+        return errat(std::string(a->tympanum ? "--tympanum" : "--wav") + " goes with --recita");
     switch (a->modus) {
     case Modus::statistica:
         if (!a->res.empty() || a->omnes)
@@ -380,6 +466,7 @@ int main(int argc, char** argv)
     case Modus::conatus:
     case Modus::conatustextus: return conatus(*a, electio.liber, exitus);
     case Modus::textus: return textus(*a, exitus);
+    case Modus::recitatio: return recitatio(*a, electio.liber, exitus);
     case Modus::tsv:
     case Modus::lector: return libri(*a, electio.liber, exitus);
     }

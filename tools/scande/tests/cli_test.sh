@@ -243,6 +243,131 @@ expect_eq "text only the lexicon scans, without it" "$rc" 2
 [[ "$err" == *"Nullum versum huius textus scandere possum"* ]] && ok || fail "text only the lexicon scans: $err"
 expect_eq "text only the lexicon scans, with it" "$("$scande" --doctior --textus "$dir/doctus.txt" --stats --tsv)" \
   "doctus.txt${tab}2${tab}0${tab}1${tab}1${tab}0${tab}0"
+# Ovid: the works beside the Aeneid, each line in its metre
+expect_eq "a pentameter of the Amores (Am. I 1, 4)" "$("$scande" --opus amores --tsv 8)" \
+  "8${tab}1${tab}|dicitur| atqu u|num| // surripu|isse pe|dem|${tab}| _ U U | _    _| _ | //  _  U U|_  U  U| ? |"
+expect_eq "the hexameter before it" "$("$scande" --opus amores --tsv 7 | cut -f1,2)" "7${tab}1"
+expect_eq "a pentameter without diaeresis (Am. II 1, 2)" "$("$scande" --liber "Am. II" --tsv 2)" \
+  "2${tab}1${tab}|ill e|go nequi|ti|ae naso| poeta me|ae|${tab}|_   _| _  U  U| _|_   U _|  _  U  U|_ |"
+expect_eq "a pentameter refused: two patterns (Am. I 2, 46)" "$("$scande" --opus amores --tsv 80)" \
+  "80${tab}0${tab}fervida vicino flamma vapore nocet${tab}"
+for cited in "Am. I" "am.i" "Am I" "Am. 1" "amores 1"; do
+  expect_eq "--liber \"$cited\"" "$("$scande" --liber "$cited" --tsv 6)" "$("$scande" --opus amores --liber I --tsv 6)"
+done
+expect_eq "--opus Am. is --opus amores" "$("$scande" --opus Am. --liber 3 --tsv 870)" "$("$scande" --liber "Am. III" --tsv 870)"
+expect_eq "a work without a book opens at its Book I" "$("$scande" --opus metamorphoses --tsv 1)" \
+  "$("$scande" --liber "Met. I" --tsv 1)"
+expect_eq "--opus aeneis without a book is Book VI" "$("$scande" --opus aeneis --tsv 1)" "$("$scande" --tsv 1)"
+[[ "$("$scande" --liber "Met. III" 402)" == "Versus CDII"*"Sic hanc, sic alias"*"Pedes :"* ]] && ok || fail "Met. III 402"
+expect_eq "--opus and a cited book of the same work" "$("$scande" --opus met --liber "Met. XV" --tsv 1)" \
+  "$("$scande" --liber "Met. XV" --tsv 1)"
+err=$("$scande" --liber "Met. III" --tsv 735 2>&1 >/dev/null); rc=$?
+expect_eq "past the end of Met. III" "$rc" 2
+[[ "$err" == *"1 to 734, I to DCCXXXIV, in Met. III"* ]] && ok || fail "Met. III's range not named: $err"
+for bad in "Met. XVI" "Am. IV" "Ov. I" "Met..III"; do
+  "$scande" --liber "$bad" 1 >/dev/null 2>&1; expect_eq "--liber [$bad]" "$?" 2
+done
+"$scande" --opus amores --liber 4 1 >/dev/null 2>&1; expect_eq "--opus amores --liber 4" "$?" 2
+"$scande" --opus metamorphoses --liber 15 1 >/dev/null; expect_eq "--opus metamorphoses --liber 15" "$?" 0
+err=$("$scande" --opus ovidius 1 2>&1 >/dev/null); rc=$?
+expect_eq "an unknown work" "$rc" 2
+[[ "$err" == *"non est opus: \"ovidius\""* ]] && ok || fail "unknown work: $err"
+"$scande" --opus amores --liber "Met. I" 1 >/dev/null 2>&1; expect_eq "a cited book of another work" "$?" 2
+"$scande" --opus amores --opus amores 1 >/dev/null 2>&1; expect_eq "--opus twice" "$?" 2
+# the reader says what a pentameter is made of
+out=$("$scande" --opus amores 8)
+[[ "$out" == *"Pentameter : dactylus spondeus syllaba media ; dactylus dactylus syllaba ultima"$'\n'"  Diaeresis : inventa"* ]] \
+  && ok || fail "reader's pentameter: $out"
+[[ "$("$scande" --opus amores 80)" == *"Difficilior quam ut scandam (pentameter) : II schemata congruunt."* ]] \
+  && ok || fail "reader's refused pentameter"
+
+# per work: the Metamorphoses and the Amores book by book; the Amores' pentameters counted apart
+tabula=$("$scande" --stats --tsv --liber all --opus metamorphoses)
+expect_eq "Metamorphoses: a row per book and the total" "$(printf '%s\n' "$tabula" | cut -f1 | tr '\n' ' ')" \
+  "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 summa "
+expect_eq "Metamorphoses: scanned per book" "$(printf '%s\n' "$tabula" | cut -f3 | tr '\n' ' ')" \
+  "643 733 597 657 545 600 704 736 655 625 649 521 794 712 742 9913 "
+expect_eq "Metamorphoses: the total adds up" "$(printf '%s\n' "$tabula" | awk -F'\t' '$1!="summa"{for(k=2;k<=6;k++)s[k]+=$k} $1=="summa"{t=$2" "$3" "$4" "$5" "$6} END{print s[2]" "s[3]" "s[4]" "s[5]" "s[6]" / "t}')" \
+  "12010 9913 602 1273 222 / 12010 9913 602 1273 222"
+tabula=$("$scande" --stats --tsv --liber all --opus amores)
+expect_eq "Amores: the books and the total, with their pentameters" "$tabula" \
+  "$(printf '1\t779\t668\t41\t63\t7\t389\t361\n2\t813\t701\t57\t40\t15\t406\t375\n3\t871\t748\t52\t67\t4\t435\t406\nsumma\t2463\t2117\t150\t170\t26\t1230\t1142')"
+expect_eq "Amores: one book" "$("$scande" --stats --tsv --liber "Am. II")" "2${tab}813${tab}701${tab}57${tab}40${tab}15${tab}406${tab}375"
+expect_eq "Amores: the reader's single book" "$("$scande" --stats --liber "Am. III" | tail -n 2 | tr '\n' '/')" \
+  "Pentametri : CDXXXV/Pentametri scansi : CDVI/"
+expect_eq "the reader's table names the books as cited" "$("$scande" --stats --liber all --opus met | awk '{print $1 $2}' | sed -n '2p;16p;17p' | tr '\n' ' ')" \
+  "Met.I Met.XV SummaMMMMMMMMMMMMX "
+expect_eq "the Aeneid's table stays its own" "$("$scande" --stats --tsv --liber all --opus aeneis)" "$("$scande" --stats --tsv --liber all)"
+expect_eq "doctior: a pentameter by the rules alone" "$("$scande" --doctior --opus amores --tsv --all | awk 'NR%2==0')" \
+  "$("$scande" --opus amores --tsv --all | awk 'NR%2==0')"
+
+# a pentameter explained: the long at the middle, the fixed second half, the diaeresis (Am. I 1, 2)
+expected=$(printf '%s\n' \
+  "6${tab}syllaba${tab}1${tab}0${tab}_${tab}metrum" "6${tab}syllaba${tab}3${tab}2${tab}U${tab}metrum" \
+  "6${tab}syllaba${tab}5${tab}4${tab}U${tab}metrum" "6${tab}syllaba${tab}9${tab}7${tab}_${tab}metrum" \
+  "6${tab}syllaba${tab}11${tab}9${tab}U${tab}metrum" "6${tab}syllaba${tab}13${tab}11${tab}U${tab}ante-vocalem" \
+  "6${tab}syllaba${tab}15${tab}12${tab}_${tab}media" "6${tab}syllaba${tab}22${tab}15${tab}_${tab}positio" \
+  "6${tab}syllaba${tab}25${tab}18${tab}U${tab}posterior" "6${tab}syllaba${tab}27${tab}20${tab}U${tab}ante-vocalem" \
+  "6${tab}syllaba${tab}29${tab}21${tab}_${tab}positio" "6${tab}syllaba${tab}32${tab}24${tab}U${tab}posterior" \
+  "6${tab}syllaba${tab}35${tab}27${tab}U${tab}posterior" "6${tab}syllaba${tab}38${tab}29${tab}?${tab}anceps" \
+  "6${tab}caesura${tab}18${tab}diaeresis")
+expect_eq "explain a pentameter" "$("$scande" --opus amores --explain --tsv 6)" "$expected"
+expect_eq "explain a refused pentameter" "$("$scande" --opus amores --explain --tsv 80)" "80${tab}recusatio${tab}2${tab}DS SD"
+ex=$("$scande" --opus amores --liber 1 --explain --tsv --all)
+codes=$(printf '%s\n' "$ex" | awk -F'\t' '$2!="recusatio" && $1%2==0 {print $NF}' | sort -u | tr '\n' ' ')
+for code in media posterior diaeresis; do [[ " $codes" == *" $code "* ]] && ok || fail "no $code in [$codes]"; done
+expect_eq "Amores: no code the pentameters do not know" "$(printf '%s\n' $codes | grep -vxE \
+  'anceps|ante-h|ante-vocalem|diaeresis|diphthongus|ecthlipsis|elisio|elisio-diphthongus|media|metrum|natura-o|natura-s|positio|positio-duplex|positio-trans|posterior|prodelisio')" ""
+expect_eq "Amores: the hexameters keep the hexameter's codes" \
+  "$(printf '%s\n' "$ex" | awk -F'\t' '$1%2==1 && ($NF=="media" || $NF=="posterior" || $NF=="diaeresis")' | wc -l)" 0
+expect_eq "Amores: a diaeresis for every pentameter of Book I" \
+  "$(printf '%s\n' "$ex" | awk -F'\t' '$NF=="diaeresis"' | wc -l)" 361
+out=$("$scande" --opus amores --explain 6)
+for want in "  Syllaba media" "    materiA      _  ex metro : syllaba media semper longa" "  Pes III : dactylus" \
+    "    convEniente  U  ex metro : pars posterior fixa, pes III dactylus" "  Syllaba ultima" \
+    "  Diaeresis : post syllabam mediam, inter partes versus"; do
+  [[ "$out" == *"$want"* ]] && ok || fail "explain a pentameter for a reader: missing [$want]"
+done
+[[ "$("$scande" --liber "Am. II" --explain 2)" == *"  Nulla diaeresis"* ]] && ok || fail "a pentameter without diaeresis explained"
+
+# an attempt on a pentameter: right, then the diaeresis moved
+ops="E13 Q2 Q2 Q4 Q6 Q9 Q9 Q15 Q15 Q17 Q17 Q21 Q21 Q24 Q26 Q27 Q27 Q30 Q33 Q35 Q35 C19 P34 P27 P18 P15 P7"
+out=$("$scande" --opus amores --attempt 8 "$ops")
+expect_eq "attempt on a pentameter: the student's lines" "$(printf '%s\n' "$out" | sed -n 1,2p)" \
+  "notaediscipuli${tab} _ U U | _     _| _ |// _  U U|_  U  U| _ "$'\n'"versusdiscipuli${tab}dicitur| atqu  u|num|//surripu|isse pe|dem"
+expect_eq "attempt on a pentameter: all right" "$(printf '%s\n' "$out" | sed -n 5p)" "flags${tab}001000100101"
+expect_eq "attempt on a pentameter: the engine's line logged" "$(printf '%s\n' "$out" | sed -n 8p)" \
+  "log${tab}| _ U U | _    _| _ | //  _  U U|_  U  U| U/- |"
+expect_eq "attempt on a pentameter: the diaeresis after dicitur" \
+  "$("$scande" --opus amores --attempt 8 "$ops C22 C9" | sed -n 2,5p)" \
+  "versusdiscipuli${tab}dicitur|//atqu  u|num| surripu|isse pe|dem"$'\n'"versusservatus${tab}dicitur|//atqu  u|num| surripu|isse pe|dem"$'\n'"lineaepedum${tab}5"$'\n'"flags${tab}001000100010"
+expect_eq "the same verse typed in as a pentameter" "$("$scande" --metrum pentametri --attempt-text \
+  "dicitur atque unum surripuisse pedem." "$ops" | sed -n 5p)" "flags${tab}001000100101"
+
+# verses typed in or piped: --metrum
+expect_eq "--metrum pentametri" "$("$scande" --metrum pentametri --text "dicitur atque unum surripuisse pedem." | sed -n 4,5p)" \
+  "$("$scande" --opus amores 8 | sed -n 4,5p)"
+# couplets on standard input: an empty line is passed over, the alternation goes on after it
+couplet=$(sed -n 5,8p "$here/../../../resources/ovidius/amores1.txt" | sed '3i\\' | "$scande" --metrum elegi --tsv -)
+expect_eq "--metrum elegi: each verse as in the book" "$(printf '%s\n' "$couplet" | cut -f2- | sed '3d')" \
+  "$("$scande" --opus amores --tsv 5 6 7 8 | cut -f2-)"
+for bad in "--metrum iambi --text x" "--metrum elegi --tsv 1" "--metrum elegi --opus amores 1" "--metrum elegi --stats"; do
+  # shellcheck disable=SC2086
+  "$scande" $bad >/dev/null 2>&1; expect_eq "[$bad]" "$?" 2
+done
+
+# a teacher's text of couplets: the declaration is no verse, the pentameter scans as one
+printf 'metrum: elegi\r\nArma gravi numero violentaque bella parabam\r\nedere, materia conveniente modis.\r\n' > "$dir/elegi.txt"
+expect_eq "text of couplets" "$("$scande" --textus "$dir/elegi.txt" --tsv --all | cut -f2-)" \
+  "$("$scande" --opus amores --tsv 5 6 | cut -f2-)"
+expect_eq "text of couplets: statistics" "$("$scande" --textus "$dir/elegi.txt" --stats --tsv)" \
+  "elegi.txt${tab}2${tab}2${tab}0${tab}0${tab}0${tab}1${tab}1"
+printf 'metrum: iambi\nArma gravi numero violentaque bella parabam\n' > "$dir/iambi.txt"
+err=$("$scande" --textus "$dir/iambi.txt" --stats 2>&1 >/dev/null); rc=$?
+expect_eq "a metre not known" "$rc" 2
+[[ "$err" == *"Metrum ignotum"*"(the first line declares a metre that is not known"* ]] && ok || fail "metre not known: $err"
+"$scande" --textus "$dir/elegi.txt" --opus amores 1 >/dev/null 2>&1; expect_eq "--opus with --textus" "$?" 2
+
 # typed verses on standard input: UTF-8 with macrons, CRLF, Latin-1
 out=$(printf 'Arma virumque can\xc5\x8d, Tr\xc5\x8djae qu\xc4\xab pr\xc4\xabmus ab \xc5\x8dr\xc4\xabs\r\nQu\xe6rit\r\n' \
   | "$scande" --text -)
@@ -305,9 +430,55 @@ for versus in "$v1" "Arma virumque can$(printf '\xc5\x8d'), Trojae qui primus ab
 done
 exec {FILTRUM[1]}>&-; wait "$FILTRUM_PID"
 
+# --recita: a WAVE file of the verse read aloud, and its plan on standard output
+plan=$("$scande" --liber I --recita 1 --wav "$dir/i1.wav"); rc=$?
+expect_eq "recita: exit status" "$rc" 0
+expect_eq "recita: one line per syllable, five fields" "$(printf '%s\n' "$plan" | awk -F'\t' 'NF != 5' | wc -l) $(printf '%s\n' "$plan" | wc -l)" "0 15"
+# the syllables follow one another from 0, a long lasting twice a short
+expect_eq "recita: times" "$(printf '%s\n' "$plan" | awk -F'\t' '
+  { if ($3 != t) bad++; t += $4; if (($2 == "_" && $4 != 500) || ($2 == "U" && $4 != 250)) bad++ }
+  END { print bad + 0, t }')" "0 6000"
+expect_eq "recita: quantities and ictus" "$(printf '%s\n' "$plan" | cut -f2 | tr -d '\n') $(printf '%s\n' "$plan" | cut -f5 | tr -d '\n')" \
+  "_UU_UU_____UU__ 100100101010010"
+# the letters spoken are those of the engine's verse line, each once and in order
+expect_eq "recita: letters" "$(printf '%s\n' "$plan" | cut -f1 | tr -d '\n')" \
+  "$("$scande" --liber I --tsv 1 | cut -f3 | tr -cd 'a-z')"
+expect_eq "recita: syllables" "$(printf '%s\n' "$plan" | cut -f1 | tr '\n' ' ')" "ar ma vi rum que ca no tro jae qui pri mus ab o ris "
+if command -v soxi >/dev/null; then
+  expect_eq "recita: a WAVE, mono, 16 bit, 22050 Hz, as long as its plan" \
+    "$(soxi -t "$dir/i1.wav") $(soxi -c "$dir/i1.wav") $(soxi -b "$dir/i1.wav") $(soxi -r "$dir/i1.wav") $(soxi -s "$dir/i1.wav")" \
+    "wav 1 16 22050 132300"
+fi
+# Tympanum: the same plan, a drum of the same length; it needs no voice
+expect_eq "recita --tympanum: the same plan" "$("$scande" --liber I --recita I --tympanum --wav "$dir/t1.wav")" "$plan"
+expect_eq "recita --tympanum: the same length" "$(wc -c < "$dir/t1.wav")" "$(wc -c < "$dir/i1.wav")"
+mkdir -p "$dir/sine/espeak-ng-data"
+ESPEAK_DATA_PATH="$dir/sine" "$scande" --liber I --recita 1 --tympanum --wav "$dir/t2.wav" >/dev/null 2>&1
+expect_eq "recita --tympanum without the voice's data" "$?" 0
+# a verse the engine refuses, a file that cannot be written, a missing voice: a message, no plan, no file
+for casus in "refused|1|--recita 94 --wav $dir/r.wav|Difficilior quam ut scandam|$dir/r.wav" \
+    "unwritable|3|--recita 1 --wav $dir/nulla/r.wav|scribere non possum: $dir/nulla/r.wav: No such file or directory|$dir/nulla/r.wav" \
+    "no voice|3|--recita 1 --wav $dir/v.wav|vox Latina deest|$dir/v.wav"; do
+  IFS='|' read -r name want args msg file <<< "$casus"
+  # shellcheck disable=SC2086
+  out=$(ESPEAK_DATA_PATH=$([ "$name" = "no voice" ] && echo "$dir/sine" || echo "${ESPEAK_DATA_PATH:-}") \
+    "$scande" $args 2>"$dir/err"); rc=$?
+  expect_eq "recita, $name: exit status" "$rc" "$want"
+  expect_eq "recita, $name: no plan" "$out" ""
+  grep -qF "$msg" "$dir/err" && ok || fail "recita, $name: message [$(cat "$dir/err")]"
+  [ ! -e "$file" ] && ok || fail "recita, $name: $file was written"
+done
+for args in "--recita 1" "--recita 1 2 --wav $dir/x.wav" "--recita --wav $dir/x.wav" "--recita 1 --wav -" \
+    "--tympanum 1" "--wav $dir/x.wav 1" "--recita 1 --wav $dir/x.wav --wav $dir/y.wav" "--recita 1 --all --wav $dir/x.wav" \
+    "--explain --recita 1 --wav $dir/x.wav" "--recita 903 --wav $dir/x.wav"; do
+  # shellcheck disable=SC2086
+  "$scande" $args >/dev/null 2>&1; expect_eq "recita: [$args] is a wrong command line" "$?" 2
+done
+"$scande" --recita 1 --wav "$dir/f.wav" > /dev/full 2>/dev/null; expect_eq "recita > /dev/full" "$?" 3
+
 # fed from a file, the filter writes in large blocks, not once per verse
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
-  tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+  tmp=$(mktemp -d); trap 'rm -rf "$dir" "$tmp"' EXIT
   for i in $(seq 10); do cat "$here/../../../resources/aeneis/liber06.txt"; done > "$tmp/libri"
   strace -e trace=write -o "$tmp/strace" "$scande" --tsv - < "$tmp/libri" > "$tmp/out"
   writes=$(grep -c '^write(1,' "$tmp/strace")
