@@ -415,17 +415,6 @@ QAccessibleInterface* fabrica(const QString& genus, QObject* o)
     return nullptr;
 }
 
-// Installs the interfaces of this file for the accessibility of the toolkit;
-// only the first call does anything.
-void instrue()
-{
-    static const bool facta = [] {
-        QAccessible::installFactory(fabrica);
-        return true;
-    }();
-    (void)facta;
-}
-
 // The grid's row, its cursor or its focus has changed: the interfaces of the
 // grid and of its partner tell a reader once the event loop is free.
 void renova(Cancelli* cancelli)
@@ -449,13 +438,21 @@ template <typename T> void renascere(QObject* o)
 }
 } // namespace
 
+void instrue()
+{
+    static const bool facta = [] {
+        QAccessible::installFactory(fabrica);
+        return true;
+    }();
+    (void)facta;
+}
+
 void coniunge(Cancelli* notae, Cancelli* versus, const std::string* purgatus)
 {
     instrue(); // a screen reader reads the rows cell by cell
     for (Cancelli* c : {notae, versus}) {
         new Par(c, c == notae ? versus : notae, purgatus);
         QObject::connect(c, &Cancelli::mutata, c, [c] { renova(c); });
-        renascere<Ordo>(c);
     }
 }
 

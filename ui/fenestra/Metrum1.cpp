@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "cancelli/accessus.h"
 #include "cancelli/cancelli.h"
 #include "cancelli/visus.h"
 #include "collatio.h"
@@ -93,6 +94,7 @@ void TScandor::FormCreate()
 
 void TScandor::creapartes()
 {
+    accessus::instrue(); // a screen reader reads the grids cell by cell
     auto* area = new QWidget(this);
     area->setFixedSize(latitudoclientis, altitudoclientis);
     setCentralWidget(area);

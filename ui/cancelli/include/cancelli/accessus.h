@@ -18,6 +18,11 @@ class QToolButton;
 
 namespace accessus {
 
+// Installs the interfaces of this layer for the accessibility of the toolkit;
+// only the first call does anything. A window calls it before it makes its
+// grids, so that no interface of the toolkit's own is made for one first.
+void instrue();
+
 // A grid of marks and the grid of the verse beneath it are read together: a
 // cell of either names the letter of its column and the mark over it. For the
 // student's pair, purgatus is the verse as it was before any marking, which
