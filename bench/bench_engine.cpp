@@ -3,8 +3,8 @@
 // Engine throughput over Book VI and over all twelve books, the heap
 // allocations a scan makes once the working strings have grown, the cost of
 // splitting the embedded books into lines, the scan explained mark by mark,
-// and "Machina doctior": unpacking the lexicon, and the second opinion on the
-// verses the rules refuse.
+// and "Machina doctior": unpacking the lexicon and its lists, the twelve books
+// read lexicon first, the verses the rules refuse, and its explanation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "corpus.h"
 #include "liber.h"
 #include "explicatio.h"
+#include "indices.h"
 #include "lexicon.h"
 #include "machina.h"
 #include "purgaversum.h"
@@ -110,11 +111,14 @@ BENCHMARK(BM_LibriDividere)->Unit(benchmark::kMicrosecond);
 
 // One pass over the whole embedded Aeneid: normalise and scan each of the
 // 9,908 lines of the twelve books (9,896 verses and each book's closing empty
-// line); with `doctius`, as `scande --doctior --stats --liber all` does.
+// line); with `doctius`, read lexicon first (the lexicon and its lists are
+// loaded before the timing starts).
 template <bool doctius> void libriscansus(benchmark::State& state)
 {
-    if (doctius)
+    if (doctius) {
         scansio::lexicon();
+        scansio::indices();
+    }
     scansio::Machina m;
     long lineae = 0, scansi = 0;
     for (auto _ : state) {
@@ -133,49 +137,73 @@ template <bool doctius> void libriscansus(benchmark::State& state)
         benchmark::DoNotOptimize(scansi);
     }
     state.SetItemsProcessed(lineae);
+    // seconds per line, printed with an SI prefix (9.5u: 9.5 microseconds)
+    state.counters["s_per_line"] =
+        benchmark::Counter(static_cast<double>(lineae), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_LibriScansus(benchmark::State& state) { libriscansus<false>(state); }
 BENCHMARK(BM_LibriScansus)->Unit(benchmark::kMillisecond);
 
 // The scan with its explanation (every reason, column and position), on the
-// same normalised verses: what "Cur ?" costs when it is asked.
-void BM_Explicatio(benchmark::State& state)
+// same normalised verses: what "Cur ?" costs when it is asked; with
+// `doctius`, of the scansion lexicon first.
+template <bool doctius> void explicatio(benchmark::State& state)
 {
     std::vector<std::string> purgati;
     for (const auto& l : versus())
         purgati.push_back(scansio::purgaversum(l));
     scansio::Explicatio x;
+    if (doctius)
+        scansio::explica(purgati[0], x, true); // the lexicon loaded
     long ante = allocationes.load();
     for (auto _ : state) {
         for (const auto& v : purgati)
-            scansio::explica(v, x);
+            scansio::explica(v, x, doctius);
         benchmark::DoNotOptimize(x.syllabae.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(purgati.size()));
     state.counters["allocs_per_verse"] = static_cast<double>(allocationes.load() - ante)
         / static_cast<double>(state.iterations() * static_cast<long>(purgati.size()));
 }
+void BM_Explicatio(benchmark::State& state) { explicatio<false>(state); }
+void BM_ExplicatioDoctius(benchmark::State& state) { explicatio<true>(state); }
 BENCHMARK(BM_Explicatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExplicatioDoctius)->Unit(benchmark::kMicrosecond);
 
-// Unpacking the embedded lexicon and indexing its forms, as its first use does.
+// Unpacking the embedded lexicon and indexing its forms, and reading its five
+// lists, as the first verse read lexicon first does.
 void BM_LexiconLegere(benchmark::State& state)
 {
-    std::size_t formae = 0;
+    std::size_t formae = 0, lemmata = 0;
     for (auto _ : state) {
         const scansio::Lexicon l = scansio::legelexicon();
+        const scansio::Indices i = scansio::legeindices();
         formae = l.numerus();
+        lemmata = i.numerus();
         benchmark::DoNotOptimize(formae);
+        benchmark::DoNotOptimize(lemmata);
     }
     state.counters["forms"] = static_cast<double>(formae);
-    state.counters["MB_held"] = static_cast<double>(scansio::legelexicon().magnitudo()) / 1e6;
+    state.counters["entries"] = static_cast<double>(lemmata);
+    state.counters["MB_held"] =
+        static_cast<double>(scansio::legelexicon().magnitudo() + scansio::legeindices().magnitudo()) / 1e6;
 }
 BENCHMARK(BM_LexiconLegere)->Unit(benchmark::kMillisecond);
 
-// The normalised lines of the twelve books that the rules refuse: all of
-// them, or only those that two or more patterns fit (the only ones the
-// lexicon is asked about: filling open marks cannot make a pattern fit).
-std::vector<std::string> recusati(bool solumambigui)
+// The five lists alone.
+void BM_IndicesLegere(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const scansio::Indices i = scansio::legeindices();
+        benchmark::DoNotOptimize(i.numerus());
+    }
+}
+BENCHMARK(BM_IndicesLegere)->Unit(benchmark::kMicrosecond);
+
+// The normalised lines of the twelve books that the rules refuse: the ones a
+// reading lexicon first most often needs its second readings for.
+std::vector<std::string> recusati()
 {
     std::vector<std::string> r;
     scansio::Machina m;
@@ -185,21 +213,20 @@ std::vector<std::string> recusati(bool solumambigui)
             m.versusmagistri = scansio::purgaversum(l.versus(i));
             const std::string v = m.versusmagistri;
             m.scandeversum();
-            const auto congruentes = std::count(m.congruentia.begin(), m.congruentia.end(), true);
-            if (!m.scansiofacta && (!solumambigui || congruentes >= 2))
+            if (!m.scansiofacta)
                 r.push_back(v);
         }
     }
     return r;
 }
 
-// A refused verse scanned by the rules alone (the reference), and with the
-// second opinion: the difference is what the lexicon's step costs. The
-// lexicon is loaded before the timing starts.
-void scandererecusatos(benchmark::State& state, bool doctior, bool solumambigui)
+// A verse the rules refuse, scanned by the rules alone (the reference), and
+// lexicon first. The lexicon and its lists are loaded before the timing starts.
+void scandererecusatos(benchmark::State& state, bool doctior)
 {
-    const auto versus = recusati(solumambigui);
+    const auto versus = recusati();
     scansio::lexicon();
+    scansio::indices();
     scansio::Machina m;
     for (const auto& v : versus) { // let the working strings grow once
         m.versusmagistri.assign(v);
@@ -225,16 +252,13 @@ void scandererecusatos(benchmark::State& state, bool doctior, bool solumambigui)
     state.counters["s_per_verse"] = benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_verse"] = static_cast<double>(allocationes.load() - ante) / n;
 }
-void BM_RecusatiRegulis(benchmark::State& state) { scandererecusatos(state, false, false); }
-void BM_RecusatiDoctius(benchmark::State& state) { scandererecusatos(state, true, false); }
-void BM_AmbiguiRegulis(benchmark::State& state) { scandererecusatos(state, false, true); }
-void BM_AmbiguiDoctius(benchmark::State& state) { scandererecusatos(state, true, true); }
+void BM_RecusatiRegulis(benchmark::State& state) { scandererecusatos(state, false); }
+void BM_RecusatiDoctius(benchmark::State& state) { scandererecusatos(state, true); }
 BENCHMARK(BM_RecusatiRegulis)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecusatiDoctius)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AmbiguiRegulis)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AmbiguiDoctius)->Unit(benchmark::kMicrosecond);
 
-// The same pass with the option on.
+// The whole poem with the option on: every line read lexicon first (goal:
+// under 100 ms on one core).
 void BM_LibriScansusDoctius(benchmark::State& state) { libriscansus<true>(state); }
 BENCHMARK(BM_LibriScansusDoctius)->Unit(benchmark::kMillisecond);
 

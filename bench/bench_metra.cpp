@@ -3,13 +3,16 @@
 // The two metres side by side: the Amores' pentameters scanned as pentameters,
 // its hexameters as hexameters, and the same pentameters through the
 // hexameter's stages, so that a pentameter's cost is read against a
-// hexameter's on verses of one poet and one book; then every line of Ovid in
-// its metre, and the splitting of all thirty embedded books.
+// hexameter's on verses of one poet and one book, by the rules and read
+// lexicon first; then every line of Ovid in its metre, by the rules and read
+// lexicon first, and the splitting of all thirty embedded books.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "indices.h"
+#include "lexicon.h"
 #include "liber.h"
 #include "machina.h"
 #include "purgaversum.h"
@@ -31,20 +34,30 @@ std::vector<std::string> amores(Metrum metrum)
     return v;
 }
 
+// A verse scanned in its metre, by the rules or read lexicon first.
+void scande(scansio::Machina& m, Metrum metrum, bool doctius)
+{
+    if (doctius)
+        m.scandedoctius(metrum);
+    else
+        m.scande(metrum);
+}
+
 // Each verse through the stages of `metrum`; the engine's working strings grow
-// once before the timing starts, as they do in the window over a run.
-void scande(benchmark::State& state, const std::vector<std::string>& versus, Metrum metrum)
+// (and read lexicon first, the lexicon and its lists are loaded) once before
+// the timing starts, as they do in the window over a run.
+void scande(benchmark::State& state, const std::vector<std::string>& versus, Metrum metrum, bool doctius = false)
 {
     scansio::Machina m;
     for (const auto& v : versus) {
         m.versusmagistri.assign(v);
-        m.scande(metrum);
+        scande(m, metrum, doctius);
     }
     long scansi = 0;
     for (auto _ : state) {
         for (const auto& v : versus) {
             m.versusmagistri.assign(v);
-            m.scande(metrum);
+            scande(m, metrum, doctius);
             scansi += m.scansiofacta;
         }
         benchmark::DoNotOptimize(scansi);
@@ -65,12 +78,28 @@ void BM_PentametriUtHexametri(benchmark::State& state)
 BENCHMARK(BM_AmoresPentametri)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AmoresHexametri)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PentametriUtHexametri)->Unit(benchmark::kMicrosecond);
+// the same two read lexicon first
+void BM_AmoresPentametriDoctius(benchmark::State& state)
+{
+    scande(state, amores(Metrum::pentametrum), Metrum::pentametrum, true);
+}
+void BM_AmoresHexametriDoctius(benchmark::State& state)
+{
+    scande(state, amores(Metrum::hexametrum), Metrum::hexametrum, true);
+}
+BENCHMARK(BM_AmoresPentametriDoctius)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmoresHexametriDoctius)->Unit(benchmark::kMicrosecond);
 
 // Normalise and scan every line of the fifteen books of the Metamorphoses and
 // the three of the Amores (14,473 lines, each book's closing empty line
-// included), each in its metre, as `scande --stats --liber all` does per work.
-void BM_OvidiusScansus(benchmark::State& state)
+// included), each in its metre, as `scande --stats --liber all` does per work;
+// with `doctius` read lexicon first, the lexicon and its lists loaded before.
+template <bool doctius> void ovidiusscansus(benchmark::State& state)
 {
+    if (doctius) {
+        benchmark::DoNotOptimize(&scansio::lexicon());
+        benchmark::DoNotOptimize(&scansio::indices());
+    }
     scansio::Machina m;
     long lineae = 0, scansi = 0;
     for (auto _ : state) {
@@ -79,7 +108,7 @@ void BM_OvidiusScansus(benchmark::State& state)
                 const auto& l = scansio::liber(opus, n);
                 for (int i = 0; i < l.numerus(); ++i) {
                     scansio::purgaversum(l.versus(i), m.versusmagistri);
-                    m.scande(l.metrum(i));
+                    scande(m, l.metrum(i), doctius);
                     scansi += m.scansiofacta;
                 }
                 lineae += l.numerus();
@@ -88,8 +117,12 @@ void BM_OvidiusScansus(benchmark::State& state)
         benchmark::DoNotOptimize(scansi);
     }
     state.SetItemsProcessed(lineae);
+    state.counters["scansi"] = static_cast<double>(scansi) / static_cast<double>(state.iterations());
 }
+void BM_OvidiusScansus(benchmark::State& state) { ovidiusscansus<false>(state); }
+void BM_OvidiusScansusDoctius(benchmark::State& state) { ovidiusscansus<true>(state); }
 BENCHMARK(BM_OvidiusScansus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OvidiusScansusDoctius)->Unit(benchmark::kMillisecond);
 
 // Splitting all thirty embedded books into their lines, as the first use of
 // each book does (24,418 lines, nothing copied).

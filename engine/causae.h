@@ -25,7 +25,7 @@ enum class Causa : std::uint8_t {
     diphthongus,    // long by nature: a diphthong
     metrum,         // no rule: the one fitting pattern, or the close of the verse, gave the mark
     anceps,         // the last syllable, left free
-    lexicon,        // long or short by nature: the lexicon of natural lengths knows the vowel (the second opinion)
+    lexicon,        // long or short by nature: the lexicon of natural lengths knows the vowel the rules left open
     media,          // no rule: the pentameter's syllable at the middle, always long, gave the mark
     posterior,      // no rule: the pentameter's fixed second half, two dactyls, gave the mark
 
@@ -40,6 +40,22 @@ enum class Causa : std::uint8_t {
     hephthemimeres, // after the first syllable of the fourth foot
     diaeresis,      // the pentameter's: a word end between its two halves
 
+    // "Machina doctior", a syllable's quantity
+    synizesis,    // two vowels of a listed word make one long syllable
+    longalexico,  // long by nature: the lexicon (or its lists) against a rule that shortens it
+    brevislexico, // short by nature: the lexicon (or its lists) against a rule that lengthens it
+    reposita,     // a second reading put back the rules' mark (or took the lexicon's away): the metre decides
+
+    // "Machina doctior", letters read otherwise than by the rules
+    diaeresisverbi,    // a listed diphthong of the rules is two syllables (a figure; the pentameter's diaeresis is a caesura)
+    hiatuslexico,      // the lexicon gives a letter of a diphthong of the rules a length: two syllables
+    diphthonguslexico, // eu of a Greek name (Tydeus, Eumenides) is one syllable
+    vocalislexico,     // a u after g that the lexicon gives a length is a vowel (exiguus)
+    consonans,         // a listed i or u is a consonant (conubio, suadent)
+    consonansinter,    // an i between vowels is a consonant (Troia)
+    hypermetrus,       // the last syllable stands outside the metre
+    spondiacus,        // the fifth foot is a spondee
+
     numerus // the number of causes, nulla included
 };
 
@@ -50,6 +66,9 @@ inline constexpr std::array<std::string_view, static_cast<std::size_t>(Causa::nu
     "natura-s", "natura-o", "diphthongus", "metrum", "anceps", "lexicon", "media", "posterior",
     "prodelisio", "elisio-diphthongus", "ecthlipsis", "elisio",
     "penthemimeres", "hephthemimeres", "diaeresis",
+    "synizesis", "longa-lexico", "brevis-lexico", "reposita",
+    "diaeresis", "hiatus-lexico", "diphthongus-lexico", "vocalis-lexico", "consonans", "consonans-inter",
+    "hypermetrus", "spondiacus",
 };
 } // namespace detail
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "doctissima.h"
 #include "litterae.h"
 #include "machina.h"
 
@@ -66,7 +67,10 @@ std::array<std::int32_t, 2> testes(const Testimonium& t, std::size_t k, Causa c)
     case Causa::positiovocales:
     case Causa::anteh: return {ad(k + 1), ad(k + 2)};
     case Causa::positiotrans: return {ad(k + 1), ad(k + 3)}; // the word space between them
-    case Causa::lexicon: {
+    case Causa::lexicon:
+    case Causa::longalexico:
+    case Causa::brevislexico:
+    case Causa::reposita: {
         // the word around the vowel, in the verse before elision
         const std::string& v = t.versus;
         const std::int32_t p = ad(k);
@@ -115,7 +119,7 @@ Causa exmetro(Metrum metrum, int unitas)
 
 // Reads the engine's final lines column by column: every column that is not
 // a bar or part of " //" holds the next character of the elided verse.
-void legecolumnas(const Testimonium& t, Explicatio& x)
+void legecolumnas(const Testimonium& t, Explicatio& x, const std::vector<Causa>* priores = nullptr)
 {
     const std::string& W = x.notaemagistri;
     const std::size_t L = W.size();
@@ -164,6 +168,8 @@ void legecolumnas(const Testimonium& t, Explicatio& x)
                 s.causa = ch == '?' ? Causa::anceps : exmetro(x.metrum, lineae);
             s.pes = static_cast<std::int8_t>(lineae);
             s.testes = testes(t, k, s.causa);
+            if (priores && k < priores->size())
+                s.prior = (*priores)[k];
             const auto index = static_cast<std::int16_t>(x.syllabae.size());
             x.columnae[c].syllaba = index;
             x.litterae[static_cast<std::size_t>(locus)].syllaba = index;
@@ -215,6 +221,99 @@ void confinia(Explicatio& x)
     }
 }
 
+// The same for the lexicon-first scan, in the verse's metre, from what it
+// tells of the reading it took.
+void explicadocte(std::string_view versus, Explicatio& x)
+{
+    Machina m;
+    Testimonium t;
+    docte::Relatio r;
+    m.versusmagistri.assign(versus);
+    docte::scande(m, x.metrum, &t, &r);
+    ordinaelisiones(t, x);
+    x.scansiofacta = m.scansiofacta;
+    x.exlexico = m.exlexico;
+    x.congruentia = m.congruentia;
+    if (!x.scansiofacta) {
+        x.versusmagistri = m.versusmagistri;
+        return;
+    }
+    x.versusmagistri = m.versusmagistri;
+    x.notaemagistri = m.notaemagistri;
+    x.formulapedum = m.formulapedum;
+    x.spondiacus = r.spondiacus;
+    t.causae = r.causae;
+    t.causae.resize(t.origo.size(), Causa::nulla);
+    legecolumnas(t, x, &r.priores);
+
+    const auto locus = [&](std::int32_t k) {
+        return k >= 0 && static_cast<std::size_t>(k) < t.origo.size() ? t.origo[static_cast<std::size_t>(k)] : -1;
+    };
+    // letters without a syllable of their own
+    for (std::size_t k = 0; k < r.tacitae.size() && k < t.origo.size(); ++k) {
+        Littera& l = x.litterae[static_cast<std::size_t>(t.origo[k])];
+        switch (r.tacitae[k]) {
+        case '#':
+            if (const std::int32_t prima = locus(r.primae[k]); prima >= 0) {
+                l.secunda = true;
+                l.syllaba = x.litterae[static_cast<std::size_t>(prima)].syllaba;
+            }
+            break;
+        case 'w':
+        case 'j': l.consonans = true; break;
+        default: break;
+        }
+    }
+    // the figures, by the letter they explain
+    const auto verbum = [&](std::int32_t p) -> std::array<std::int32_t, 2> {
+        const std::size_t a = x.versus.find_last_of(' ', static_cast<std::size_t>(p));
+        const std::size_t b = std::min(x.versus.find(' ', static_cast<std::size_t>(p)), x.versus.size());
+        return {a == std::string::npos ? 0 : static_cast<std::int32_t>(a + 1), static_cast<std::int32_t>(b) - 1};
+    };
+    for (const docte::FiguraLecta& f : r.figurae) {
+        Figura g;
+        g.causa = f.causa;
+        g.locus = locus(static_cast<std::int32_t>(f.prima));
+        g.altera = locus(static_cast<std::int32_t>(f.altera));
+        if (g.locus < 0 || g.altera < 0)
+            continue;
+        g.verbum = verbum(g.locus);
+        x.figurae.push_back(g);
+    }
+    if (x.spondiacus) {
+        // the fifth foot's second syllable, long where a dactyl has a short one
+        int n = 0;
+        for (const Syllaba& s : x.syllabae) {
+            if (s.pes == 5 && ++n == 2) {
+                Figura g;
+                g.causa = Causa::spondiacus;
+                g.locus = g.altera = s.locus;
+                g.verbum = verbum(s.locus);
+                x.figurae.push_back(g);
+            }
+        }
+    }
+    std::stable_sort(x.figurae.begin(), x.figurae.end(),
+        [](const Figura& a, const Figura& b) { return a.altera < b.altera; });
+    for (std::size_t j = 0; j < x.figurae.size(); ++j) {
+        Figura& g = x.figurae[j];
+        Littera& l = x.litterae[static_cast<std::size_t>(g.altera)];
+        l.figura = static_cast<std::int16_t>(j);
+        g.columna = l.columna;
+        if (g.columna >= 0)
+            x.columnae[static_cast<std::size_t>(g.columna)].figura = static_cast<std::int16_t>(j);
+    }
+    // a synizesis is explained by its two vowels
+    for (Syllaba& s : x.syllabae) {
+        if (s.causa != Causa::synizesis)
+            continue;
+        for (const Figura& g : x.figurae)
+            if (g.causa == Causa::synizesis && g.locus == s.locus)
+                s.testes = {g.locus, g.altera};
+    }
+    confinia(x);
+}
+
 } // namespace
 
 void explica(std::string_view versus, Explicatio& x, bool doctior)
@@ -229,6 +328,7 @@ void explica(std::string_view versus, Explicatio& x, Metrum metrum, bool doctior
     x.metrum = metrum;
     x.scansiofacta = false;
     x.exlexico = false;
+    x.spondiacus = false;
     x.congruentia.fill(false);
     x.versusmagistri.clear();
     x.notaemagistri.clear();
@@ -239,6 +339,9 @@ void explica(std::string_view versus, Explicatio& x, Metrum metrum, bool doctior
     x.caesura = {};
     x.litterae.assign(versus.size(), Littera{});
     x.columnae.clear();
+    x.figurae.clear();
+    if (doctior)
+        return explicadocte(versus, x);
 
     // The engine's own stages, asked for their reasons.
     Machina m;
@@ -265,8 +368,6 @@ void explica(std::string_view versus, Explicatio& x, Metrum metrum, bool doctior
         m.conferpentametrum();
     else
         m.conferschemata();
-    if (doctior && !pentameter)
-        x.exlexico = m.secundasententia(t);
     x.scansiofacta = m.scansiofacta;
     x.congruentia = m.congruentia;
     if (!x.scansiofacta) {

@@ -41,8 +41,25 @@ struct Syllaba {
     // positions of the letters the rule read after the vowel, -1 where none:
     // the consonant(s) or vowel(s) of position, the vowel or h that follows,
     // the s of as/es/os, the second letter of a diphthong; for a mark of the
-    // lexicon, the first and the last letter of the word it was asked about
+    // lexicon, the first and the last letter of the word it was asked about;
+    // for a synizesis, its two vowels
     std::array<std::int32_t, 2> testes{-1, -1};
+    // "Machina doctior": the rule that the lexicon overrode (longalexico,
+    // brevislexico), or whose mark a second reading put back (reposita)
+    Causa prior = Causa::nulla;
+};
+
+// "Machina doctior": letters read otherwise than the rules read them (a
+// synizesis, a diaeresis, a consonantal i, a hypermetric last syllable), or
+// a spondaic fifth foot.
+struct Figura {
+    Causa causa = Causa::nulla;
+    std::int32_t locus = -1;  // position of its first letter
+    std::int32_t altera = -1; // position of its second letter; for one letter, the same as locus
+    // the column it explains: that of its second (or only) letter, or for a
+    // spondaic verse that of the fifth foot's second syllable; -1 when elided
+    std::int32_t columna = -1;
+    std::array<std::int32_t, 2> verbum{-1, -1}; // the first and the last letter of its word
 };
 
 // One elision of stage 1: letters deleted from the normalised verse.
@@ -81,7 +98,8 @@ struct Littera {
     std::int16_t syllaba = -1; // the syllable whose vowel it is, or whose diphthong it closes
     std::int16_t elisio = -1;  // the elision that deleted it
     bool secunda = false;      // the second letter of a diphthong (it carries no mark)
-    bool consonans = false;    // a u after q or g read as a consonant (it carries no mark)
+    bool consonans = false;    // a u after q or g, or a consonantal i or u, read as a consonant (no mark)
+    std::int16_t figura = -1;  // the figure that explains it (at its second or only letter)
 };
 
 // What one column of the engine's two lines holds.
@@ -91,13 +109,15 @@ struct Columna {
     std::int8_t linea = -1;    // the bar in it, 0 to 6
     bool caesura = false;      // one of the three columns of " //"
     std::int16_t elisio = -1;  // an elision whose letters stood just before it
+    std::int16_t figura = -1;  // the figure it explains
 };
 
 struct Explicatio {
     std::string versus; // the normalised verse the scan started from
     Metrum metrum = Metrum::hexametrum;
     bool scansiofacta = false;
-    bool exlexico = false; // accepted only with the lexicon's second opinion
+    bool exlexico = false; // scanned lexicon first ("Machina doctior")
+    bool spondiacus = false; // the fifth foot is a spondee (lexicon first only)
     std::array<bool, numerusschematum> congruentia{}; // the patterns that fitted (a pentameter's: the first four)
 
     // For an accepted verse; a refused one keeps only its elisions and its
@@ -111,6 +131,7 @@ struct Explicatio {
     Caesura caesura;
     std::vector<Littera> litterae;   // one per position of the normalised verse
     std::vector<Columna> columnae;   // one per column of the engine's lines
+    std::vector<Figura> figurae;     // by position of the letter they explain (lexicon first only)
 
     // How many patterns fitted.
     int congruentes() const;
@@ -118,12 +139,11 @@ struct Explicatio {
 
 // Explains the scansion of a normalised verse (purgaversum's output); the
 // lines it holds are those the engine's own scan writes: scandeversum's, or
-// with `doctior` scandeversumdoctius', whose marks from the lexicon have the
-// cause Causa::lexicon.
+// with `doctior` scandeversumdoctius', read lexicon first.
 void explica(std::string_view versus, Explicatio& x, bool doctior = false);
 Explicatio explica(std::string_view versus, bool doctior = false);
-// The same for a verse of either metre, as its caller knows it. The lexicon's
-// second opinion is the hexameter's: a pentameter is explained as the rules scan it.
+// The same for a verse of either metre, as its caller knows it (with
+// `doctior`, scandepentametrumdoctius' lines for a pentameter).
 void explica(std::string_view versus, Explicatio& x, Metrum metrum, bool doctior = false);
 Explicatio explica(std::string_view versus, Metrum metrum, bool doctior = false);
 
@@ -132,14 +152,18 @@ Explicatio explica(std::string_view versus, Metrum metrum, bool doctior = false)
 //   "longa natura : diphthongus ae", "longa natura : ex lexico (regina)",
 //   "brevis natura : ex lexico (pater)", "ex metro : pes II dactylus", "syllaba anceps",
 //   "elisio : e ante vocalem i", "caesura penthemimeres : post primam syllabam pedis III",
-//   "finis pedis II : dactylus"; and a pentameter's own: "ex metro : syllaba
-//   media semper longa", "ex metro : pars posterior fixa, pes III dactylus",
+//   "finis pedis II : dactylus"; a pentameter's own: "ex metro : syllaba media
+//   semper longa", "ex metro : pars posterior fixa, pes III dactylus",
 //   "diaeresis : post syllabam mediam, inter partes versus", "finis partis
-//   prioris : syllaba media", "finis versus : syllaba ultima".
+//   prioris : syllaba media", "finis versus : syllaba ultima"; lexicon first
+//   also "synizesis : e et i in deinde unam syllabam faciunt", "longa natura :
+//   ex lexico (aeneas), quamquam vocalis sequitur", "ex metro : lexicon dicit
+//   longam, sed versus brevem poscit".
 std::string ratio(const Explicatio& x, const Syllaba& s);
 std::string ratio(const Explicatio& x, const Elisio& e);
 std::string ratio(const Explicatio& x, const Caesura& c); // "nulla caesura" ("nulla diaeresis") when none was found
 std::string ratio(const Explicatio& x, const Linea& l);
+std::string ratio(const Explicatio& x, const Figura& f);
 // Everything one column of the engine's lines holds, joined by " ; " (empty for a bare letter).
 std::string ratio(const Explicatio& x, std::int32_t columna);
 // A refused verse: "Difficilior quam ut scandam : II schemata congruunt : DSSS, SDSS"
@@ -155,8 +179,7 @@ int numeruspedis(const Explicatio& x, int pes);
 // The patterns' feet as a refusal names them: "DSSS" for a hexameter, "DS" for a pentameter.
 std::string_view formulacongruens(const Explicatio& x, std::size_t k);
 
-// What stages 1 and 3 record when an explanation asks for it. The lexicon's
-// second opinion reads stage 1's record too, to find each letter's word.
+// What stages 1 and 3 record when an explanation asks for it.
 struct Testimonium {
     std::string versus;              // the verse before stage 1
     std::vector<std::int32_t> origo; // for each character of the verse as stage 1 leaves it: its position

@@ -3,7 +3,9 @@
 #include "lexicon.h"
 
 #include <algorithm>
+#include <bit>
 
+#ifndef SCANDOR_LEXICON_EXTERNUM
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -12,32 +14,51 @@ namespace scansio::lexici {
 extern const unsigned char quantitates[];
 extern const std::size_t quantitates_size;
 } // namespace scansio::lexici
+#endif
 
 namespace scansio {
 
 namespace {
 constexpr std::size_t longitudomaxima = 0xff;    // the longest form the index can hold
 constexpr std::size_t initiummaximum = 0xffffff; // the last line start it can hold
+
+// FNV-1a over a form's bytes.
+std::uint32_t hash(std::string_view f)
+{
+    std::uint32_t h = 2166136261u;
+    for (const char c : f) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
 } // namespace
 
 Lexicon::Lexicon(std::string textus) : textus_(std::move(textus))
 {
     const std::string_view t = textus_;
-    loci_.reserve(static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) + 1);
+    const auto lineae = static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n')) + 1;
+    tabula_.assign(std::bit_ceil(2 * lineae), 0);
+    const std::size_t mensura = tabula_.size() - 1;
     for (std::size_t a = 0; a < t.size() && a <= initiummaximum;) {
         std::size_t b = t.find('\n', a);
         if (b == std::string_view::npos)
             b = t.size();
         const std::size_t tab = t.find('\t', a);
-        // form TAB codes, the codes one per letter of the form
-        if (tab < b && tab > a && tab - a <= longitudomaxima && b - tab - 1 == tab - a)
-            loci_.push_back(static_cast<std::uint32_t>(a << 8 | (tab - a)));
+        // form TAB codes, the codes one per letter of the form; a form listed
+        // twice keeps its first line
+        if (tab < b && tab > a && tab - a <= longitudomaxima && b - tab - 1 == tab - a) {
+            const std::string_view forma = t.substr(a, tab - a);
+            std::size_t k = hash(forma) & mensura;
+            while (tabula_[k] != 0 && verbum(tabula_[k]) != forma)
+                k = (k + 1) & mensura;
+            if (tabula_[k] == 0) {
+                tabula_[k] = static_cast<std::uint32_t>(a << 8 | (tab - a));
+                ++numerus_;
+            }
+        }
         a = b + 1;
     }
-    const auto ordo = [this](std::uint32_t x, std::uint32_t y) { return verbum(x) < verbum(y); };
-    if (!std::is_sorted(loci_.begin(), loci_.end(), ordo))
-        std::stable_sort(loci_.begin(), loci_.end(), ordo);
-    loci_.shrink_to_fit();
 }
 
 std::string_view Lexicon::verbum(std::uint32_t locus) const
@@ -47,14 +68,38 @@ std::string_view Lexicon::verbum(std::uint32_t locus) const
 
 std::string_view Lexicon::quantitates(std::string_view forma) const
 {
-    const auto l = std::lower_bound(loci_.begin(), loci_.end(), forma,
-        [this](std::uint32_t locus, std::string_view f) { return this->verbum(locus) < f; });
-    if (l == loci_.end() || this->verbum(*l) != forma)
+    if (tabula_.empty() || forma.empty() || forma.size() > longitudomaxima)
         return {};
-    // the codes follow the form and its tab, as long as the form
-    return std::string_view(textus_).substr((*l >> 8) + forma.size() + 1, forma.size());
+    const std::size_t mensura = tabula_.size() - 1;
+    for (std::size_t k = hash(forma) & mensura; tabula_[k] != 0; k = (k + 1) & mensura) {
+        // the length first: it is in the slot, the letters are in the text
+        const std::uint32_t l = tabula_[k];
+        if ((l & 0xff) == forma.size() && verbum(l) == forma)
+            return std::string_view(textus_).substr((l >> 8) + forma.size() + 1, forma.size()); // the codes follow
+    }
+    return {};
 }
 
+#ifdef SCANDOR_LEXICON_EXTERNUM
+namespace {
+std::string externus; // the text the face handed over, until it is indexed
+bool factum = false;
+} // namespace
+
+bool ponelexicon(std::string textus)
+{
+    if (factum)
+        return false;
+    externus = std::move(textus);
+    return true;
+}
+
+Lexicon legelexicon()
+{
+    factum = true;
+    return Lexicon(std::move(externus));
+}
+#else
 Lexicon legelexicon()
 {
     const unsigned char* const p = lexici::quantitates;
@@ -79,6 +124,7 @@ Lexicon legelexicon()
         return {};
     return Lexicon(std::move(textus));
 }
+#endif
 
 const Lexicon& lexicon()
 {

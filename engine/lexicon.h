@@ -10,7 +10,9 @@
 // (regina: ".L.L..", arma: "S...").
 //
 // The program carries the list compressed; it is unpacked and indexed the
-// first time it is asked for, and a look-up then costs no allocation.
+// first time it is asked for, and a look-up then costs no allocation and
+// touches the text about once: the index is a table of the forms by a hash
+// of their letters.
 #pragma once
 
 #include <cstddef>
@@ -34,17 +36,19 @@ public:
     std::string_view quantitates(std::string_view forma) const;
 
     // How many forms are listed.
-    std::size_t numerus() const { return loci_.size(); }
+    std::size_t numerus() const { return numerus_; }
     // The bytes it holds: the text and the index.
-    std::size_t magnitudo() const { return textus_.capacity() + loci_.capacity() * sizeof(std::uint32_t); }
+    std::size_t magnitudo() const { return textus_.capacity() + tabula_.capacity() * sizeof(std::uint32_t); }
 
 private:
     std::string_view verbum(std::uint32_t locus) const; // the form of a line
 
     std::string textus_;
-    // For each form, in bytewise order: where its line starts (the high 24
-    // bits) and the form's length (the low 8).
-    std::vector<std::uint32_t> loci_;
+    std::size_t numerus_ = 0;
+    // Open addressing, at most half full: for each form, in the slot its hash
+    // gives or the next free one after it, where its line starts (the high 24
+    // bits) and the form's length (the low 8); 0 is a free slot.
+    std::vector<std::uint32_t> tabula_;
 };
 
 // The lexicon the program carries, unpacked into a new object (the
@@ -53,5 +57,12 @@ Lexicon legelexicon();
 
 // The same, made the first time it is asked for and kept for the run.
 const Lexicon& lexicon();
+
+#ifdef SCANDOR_LEXICON_EXTERNUM
+// Where the program does not carry the lexicon (the browser fetches and
+// unpacks it), the face hands over its text before the first look-up, and
+// legelexicon() indexes that text. False once the lexicon has been made.
+bool ponelexicon(std::string textus);
+#endif
 
 } // namespace scansio

@@ -8,8 +8,8 @@
 // pattern fitted, and on success `versusmagistri` holds the verse divided into
 // feet with its caesura and `notaemagistri` the column-aligned marks.
 //
-// `scandeversumdoctius` does the same and, when the rules refuse the verse,
-// asks the lexicon of natural vowel lengths for a second opinion (doctior.cpp).
+// `scandeversumdoctius` does the same lexicon first (doctissima.h), and
+// `scandepentametrumdoctius` for a pentameter.
 #pragma once
 
 #include <array>
@@ -42,32 +42,24 @@ struct Machina {
     bool syllabasequens = false;
     bool caesurainventa = false;
     bool scansiofacta = false;
-    // Written by scandeversumdoctius: the rules refused the verse and the
-    // lexicon's second opinion made it scan.
+    // Written by scandeversumdoctius: the lines were written by the
+    // lexicon-first scan ("Machina doctior").
     bool exlexico = false;
 
     // Runs the five stages in order; the last only when a pattern fitted.
     void scandeversum();
 
-    // The same, and when the rules refuse the verse, a second opinion: the
-    // vowels they left open are filled from the lexicon of natural lengths
-    // (implelexico) and stages 4 and 5 run again. A verse the rules accept
-    // comes out exactly as scandeversum leaves it. The lexicon is loaded the
-    // first time a verse needs it.
+    // "Machina doctior": the verse read lexicon first (doctissima.h). The
+    // lexicon and its lists decide, before the rules, how many syllables a
+    // word has and which vowels are long by nature; when nothing fits, a few
+    // second readings are tried. The same lines and fields as scandeversum.
+    // The lexicon is loaded the first time a verse needs it.
     void scandeversumdoctius();
-
-    // After stage 4 refused a verse, the second opinion on quantitates as
-    // stage 3 left it: implelexico, then stage 4 again. True when exactly one
-    // pattern now fits. `t` is stage 1's testimony of this verse.
-    bool secundasententia(Testimonium& t);
-
-    // The step of the second opinion, between stages 3 and 4: every vowel
-    // still open in quantitates whose length the lexicon knows is marked long
-    // or short; no mark of the rules changes. `t` is stage 1's testimony of
-    // this verse, which ties every character of the elided verse to its word;
-    // when it holds a cause per character (as for an explanation), each mark
-    // set is recorded there as Causa::lexicon. Returns how many marks it set.
-    int implelexico(Testimonium& t);
+    // The same for a pentameter: its patterns with the fixed second half
+    // fitted to all the marks of the same readings.
+    void scandepentametrumdoctius();
+    // scandeversumdoctius or scandepentametrumdoctius, as the caller knows the line.
+    void scandedoctius(Metrum metrum);
 
     // Stages 1 and 3 record their reasons in `testis` when one is given; the
     // trainer's own scan gives none.
@@ -92,9 +84,6 @@ struct Machina {
     void quaerecaesuram(long p);
 
 private:
-    // Stage 1's testimony for the second opinion, its storage reused.
-    Testimonium testimonium_;
-
     // Stage 4's list of every mark of the verse and of its column.
     std::string notaeomnes_;
     std::vector<std::uint32_t> loci_;

@@ -20,6 +20,15 @@ std::string littera(const Explicatio& x, std::int32_t p)
     return std::string(1, x.versus[static_cast<std::size_t>(p)]);
 }
 
+// A letter a rule read after a vowel: an i or a u read as a consonant is named j or v.
+std::string testis(const Explicatio& x, std::int32_t p)
+{
+    std::string l = littera(x, p);
+    if (!l.empty() && x.litterae[static_cast<std::size_t>(p)].consonans && (l == "i" || l == "u"))
+        l = l == "i" ? "j" : "v";
+    return l;
+}
+
 std::string pes(const Explicatio& x, int j)
 {
     // a pentameter's long at the middle and final syllable are no feet
@@ -32,6 +41,43 @@ std::string sequens(const Explicatio& x, std::int32_t p)
 {
     const std::string l = littera(x, p);
     return l == "h" ? l : "vocalem " + l;
+}
+
+// The word of the normalised verse between two positions.
+std::string verbum(const Explicatio& x, std::array<std::int32_t, 2> fines)
+{
+    if (fines[0] < 0 || fines[1] < fines[0] || static_cast<std::size_t>(fines[1]) >= x.versus.size())
+        return {};
+    return x.versus.substr(static_cast<std::size_t>(fines[0]), static_cast<std::size_t>(fines[1] - fines[0] + 1));
+}
+
+// What the rule would have said of a vowel whose length the lexicon knows better.
+std::string quamquam(const Explicatio& x, const Syllaba& s)
+{
+    switch (s.prior) {
+    case Causa::antevocalem: return ", quamquam vocalis sequitur";
+    case Causa::anteh: return ", quamquam h et vocalis sequuntur";
+    case Causa::naturas: return ", quamquam verbum in " + littera(x, s.locus) + "s desinit";
+    case Causa::naturao: return ", quamquam verbum in o desinit";
+    case Causa::positioduplex:
+    case Causa::positio:
+    case Causa::positiotrans:
+    case Causa::positiovocales: return ", quamquam consonantes sequuntur";
+    default: return {};
+    }
+}
+
+// A mark that a second reading put back: what was said of it, and what the metre needs.
+std::string reposita(const Explicatio& x, const Syllaba& s)
+{
+    const bool brevis = s.nota == 'U';
+    std::string dicit;
+    switch (s.prior) {
+    case Causa::naturas: dicit = "verbum in " + littera(x, s.locus) + "s desinit"; break;
+    case Causa::naturao: dicit = "verbum in o desinit"; break;
+    default: dicit = std::string("lexicon dicit ") + (brevis ? "longam" : "brevem"); break;
+    }
+    return "ex metro : " + dicit + ", sed versus " + (brevis ? "brevem" : "longam") + " poscit";
 }
 
 } // namespace
@@ -70,8 +116,8 @@ std::string_view formulacongruens(const Explicatio& x, std::size_t k)
 
 std::string ratio(const Explicatio& x, const Syllaba& s)
 {
-    const std::string a = littera(x, s.testes[0]);
-    const std::string b = littera(x, s.testes[1]);
+    const std::string a = testis(x, s.testes[0]);
+    const std::string b = testis(x, s.testes[1]);
     switch (s.causa) {
     case Causa::positioduplex: return "longa positione : sequitur consonans duplex " + a;
     case Causa::positio: return "longa positione : sequuntur " + a + " et " + b;
@@ -89,6 +135,14 @@ std::string ratio(const Explicatio& x, const Syllaba& s)
             : std::string();
         return std::string(s.nota == 'U' ? "brevis" : "longa") + " natura : ex lexico (" + verbum + ")";
     }
+    case Causa::synizesis:
+        for (const Figura& f : x.figurae)
+            if (f.causa == Causa::synizesis && f.locus == s.locus)
+                return ratio(x, f);
+        return "synizesis : " + a + " et " + b + " unam syllabam faciunt";
+    case Causa::longalexico: return "longa natura : ex lexico (" + verbum(x, s.testes) + ")" + quamquam(x, s);
+    case Causa::brevislexico: return "brevis natura : ex lexico (" + verbum(x, s.testes) + ")" + quamquam(x, s);
+    case Causa::reposita: return reposita(x, s);
     case Causa::metrum: return "ex metro : " + pes(x, s.pes);
     case Causa::media: return "ex metro : syllaba media semper longa";
     case Causa::posterior: return "ex metro : pars posterior fixa, " + pes(x, s.pes);
@@ -128,7 +182,27 @@ std::string ratio(const Explicatio& x, const Linea& l)
         return "initium versus";
     if (x.metrum == Metrum::pentametrum && numeruspedis(x, l.pes) == 0)
         return l.pes == 3 ? "finis partis prioris : syllaba media" : "finis versus : syllaba ultima";
-    return "finis pedis " + numerusromanus(numeruspedis(x, l.pes)) + " : " + std::string(nomenpedis(x, l.pes));
+    const std::string r = "finis pedis " + numerusromanus(numeruspedis(x, l.pes)) + " : " + std::string(nomenpedis(x, l.pes));
+    return x.spondiacus && l.pes == 5 ? r + " (versus spondiacus)" : r;
+}
+
+std::string ratio(const Explicatio& x, const Figura& f)
+{
+    const std::string a = littera(x, f.locus);
+    const std::string b = littera(x, f.altera);
+    const std::string in = " in " + verbum(x, f.verbum);
+    switch (f.causa) {
+    case Causa::synizesis: return "synizesis : " + a + " et " + b + in + " unam syllabam faciunt";
+    case Causa::diaeresisverbi: return "diaeresis : " + a + " et " + b + in + " duas syllabas faciunt";
+    case Causa::hiatuslexico: return "hiatus ex lexico : " + a + " et " + b + in + " duas syllabas faciunt";
+    case Causa::diphthonguslexico: return "diphthongus ex lexico : " + a + " et " + b + in + " unam syllabam faciunt";
+    case Causa::vocalislexico: return "vocalis ex lexico : " + a + " post g" + in;
+    case Causa::consonans: return "consonans : " + a + in + " pro consonante";
+    case Causa::consonansinter: return "consonans : " + a + " inter vocales" + in;
+    case Causa::hypermetrus: return "syllaba hypermetra : " + a + in + " extra metrum";
+    case Causa::spondiacus: return "versus spondiacus : pes V spondeus";
+    default: return {};
+    }
 }
 
 std::string ratio(const Explicatio& x, std::int32_t columna)
@@ -144,6 +218,8 @@ std::string ratio(const Explicatio& x, std::int32_t columna)
     };
     if (c.elisio >= 0)
         adde(ratio(x, x.elisiones[static_cast<std::size_t>(c.elisio)]));
+    if (c.figura >= 0)
+        adde(ratio(x, x.figurae[static_cast<std::size_t>(c.figura)]));
     if (c.syllaba >= 0)
         adde(ratio(x, x.syllabae[static_cast<std::size_t>(c.syllaba)]));
     if (c.linea >= 0)

@@ -26,8 +26,7 @@ bool nontextus(std::string_view s)
     });
 }
 
-// Reads the bytes of a text; with `doctior` a line that only the lexicon's
-// second opinion scans is enough.
+// Reads the bytes of a text; with `doctior` a line scanned lexicon first is enough.
 Lectio lege(std::string_view bytes, std::string titulus, bool doctior)
 {
     if (bytes.size() > magnitudomaxima)
@@ -59,9 +58,8 @@ Lectio lege(std::string_view bytes, std::string titulus, bool doctior)
         if (m.versusmagistri.empty())
             continue;
         aliquid = true;
-        // the lexicon's second opinion is the hexameter's
-        if (doctior && liber.metrum(i) == Metrum::hexametrum)
-            m.scandeversumdoctius();
+        if (doctior)
+            m.scandedoctius(liber.metrum(i));
         else
             m.scande(liber.metrum(i));
         if (m.scansiofacta)

@@ -50,8 +50,8 @@ struct Lectio {
 Lectio legetextum(const std::filesystem::path& via);
 // The same on the bytes of a file already read, with `titulus` as the caption.
 Lectio legetextum(std::string_view bytes, std::string titulus);
-// The same two for "Machina doctior": a line counts as scanned when the
-// lexicon's second opinion scans it (Machina::scandeversumdoctius).
+// The same two for "Machina doctior": a line counts as scanned when it scans
+// lexicon first in its metre (Machina::scandedoctius).
 Lectio legetextumdoctius(const std::filesystem::path& via);
 Lectio legetextumdoctius(std::string_view bytes, std::string titulus);
 

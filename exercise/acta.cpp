@@ -67,6 +67,7 @@ void Acta::inscribeconatum(const Exercitium& e)
 {
     versus_.push_back(e.versuspurgatus);
     metra_.push_back(e.metrum);
+    docta_.push_back(e.exlexico);
     adde(Genus::notaediscipuli, e.notaediscipuli);
     ordines_.adscribeordinem(e.notaediscipuli);
     adde(Genus::versusdiscipuli, maiuscula("*" + e.versusdiscipuli));

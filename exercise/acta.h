@@ -51,6 +51,9 @@ public:
     // The metre of each attempt logged, in the same order: the view explains
     // a pentameter's rows as a pentameter.
     const std::vector<scansio::Metrum>& metra() const { return metra_; }
+    // For each attempt logged, whether its verse was read lexicon first
+    // ("Machina doctior"): the view explains it as it was scanned.
+    const std::vector<bool>& docta() const { return docta_; }
     const std::vector<Genus>& genera() const { return genera_; }
     const Ordines& ordines() const { return ordines_; }
     bool vacua() const { return lineae_.empty(); }
@@ -62,6 +65,7 @@ private:
     std::vector<Genus> genera_;
     std::vector<std::string> versus_;
     std::vector<scansio::Metrum> metra_;
+    std::vector<bool> docta_;
     Ordines ordines_;
 };
 

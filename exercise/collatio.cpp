@@ -19,7 +19,8 @@ std::span<const Observatio> Collatio::ad(std::int32_t columna) const
         bool operator()(std::int32_t c, const Observatio& o) const { return c < o.columna; }
     };
     const auto [a, b] = std::equal_range(observationes.begin(), observationes.end(), columna, Ordo{});
-    return {a, b};
+    // (a pointer and a count: the libc++ of emscripten has no span from two iterators)
+    return {observationes.data() + (a - observationes.begin()), static_cast<std::size_t>(b - a)};
 }
 
 std::string sententia(const Observatio& o)
@@ -73,6 +74,14 @@ private:
         o.syllaba = static_cast<std::int16_t>(s);
         o.columnamagistri = syl.columna;
     }
+    // A syllable's reason, after the figure that made it a syllable of its own
+    // (a diaeresis, a hiatus, a vocalic u) or that set its foot (a spondaic fifth foot).
+    std::string ratio(const scansio::Syllaba& s) const
+    {
+        const std::int16_t f = x_.litterae[u(s.locus)].figura;
+        const std::string r = scansio::ratio(x_, s);
+        return f >= 0 ? scansio::ratio(x_, x_.figurae[u(f)]) + " ; " + r : r;
+    }
     std::int32_t columna(std::int32_t locus) const
     {
         return locus >= 0 && u(locus) < c_.columnae.size() ? c_.columnae[u(locus)] : -1;
@@ -96,10 +105,16 @@ void Comparatio::quantitates()
             const scansio::Syllaba& s = x_.syllabae[u(l.syllaba)];
             syllaba(o, l.syllaba);
             o.magistri = s.nota;
-            o.ratio = scansio::ratio(x_, s);
+            o.ratio = ratio(s);
             // the last syllable is free; an open mark is either quantity
             if (s.nota == d_.N[k] || s.nota == '?' || l.syllaba == ultima)
                 o.status = Status::recta;
+        } else if (l.figura >= 0) {
+            // the second vowel of a synizesis, an i or u read as a consonant,
+            // a hypermetric last syllable: no syllable of its own
+            o.ratio = "nulla syllaba : " + scansio::ratio(x_, x_.figurae[u(l.figura)]);
+            if (l.syllaba >= 0)
+                syllaba(o, l.syllaba);
         } else if (l.secunda) {
             syllaba(o, l.syllaba);
             o.ratio = "nulla syllaba : altera littera diphthongi ; " + scansio::ratio(x_, x_.syllabae[u(l.syllaba)]);
@@ -123,7 +138,7 @@ void Comparatio::quantitates()
         Observatio& o = nova(k, Signum::quantitas, Status::omissa, '\0');
         syllaba(o, static_cast<std::int32_t>(s));
         o.magistri = syl.nota;
-        o.ratio = scansio::ratio(x_, syl);
+        o.ratio = ratio(syl);
     }
 }
 
@@ -328,8 +343,8 @@ void confer(std::string_view versus, std::string_view versusdiscipuli, std::stri
 Collatio confer(const Exercitium& e)
 {
     Collatio c;
-    // a verse the rules accept is explained the same with the lexicon or without
-    confer(e.versuspurgatus, e.versusdiscipuli, e.notaediscipuli, c, e.doctior || e.exlexico, e.metrum);
+    // explained as it was scanned, whatever the setting is now, in its metre
+    confer(e.versuspurgatus, e.versusdiscipuli, e.notaediscipuli, c, e.exlexico, e.metrum);
     return c;
 }
 

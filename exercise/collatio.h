@@ -91,13 +91,12 @@ std::string sententia(const Observatio& o);
 std::string sententia(std::span<const Observatio> observationes);
 
 // Compares the student's lines with the engine's scansion of the normalised
-// verse (with `doctior`, the scansion with the lexicon's second opinion, whose
-// marks are explained as the lexicon's), in the verse's metre. On a verse the
-// engine refuses there is nothing to compare.
+// verse (with `doctior`, its scansion lexicon first), in the verse's metre.
+// On a verse the engine refuses there is nothing to compare.
 void confer(std::string_view versus, std::string_view versusdiscipuli, std::string_view notaediscipuli, Collatio& c,
     bool doctior = false, scansio::Metrum metrum = scansio::Metrum::hexametrum);
 // The same for an exercise (its normalised verse, its metre and the student's
-// lines), with the lexicon when its verse was chosen with it.
+// lines), lexicon first when its verse was scanned so.
 Collatio confer(const Exercitium& e);
 
 } // namespace exercitatio

@@ -12,13 +12,10 @@ bool Exercitium::elige(std::string_view textus, scansio::Metrum m)
     versusmagistri = versuspurgatus;
     versusdiscipuli = versuspurgatus;
     metrum = m;
-    if (metrum == scansio::Metrum::pentametrum) {
-        scandepentametrum();
-        exlexico = false;
-    } else if (doctior) {
-        scandeversumdoctius();
+    if (doctior) {
+        scandedoctius(metrum);
     } else {
-        scandeversum();
+        scande(metrum);
         exlexico = false;
     }
     return scansiofacta;

@@ -71,10 +71,10 @@ struct Exercitium : scansio::Machina {
     // The user's settings; they start each run at these values.
     bool horologiumvolo = true;
     bool sonusvolo = false;
-    // "Machina doctior": a verse the rules refuse is scanned again with the
-    // lexicon of natural vowel lengths (Machina::scandeversumdoctius). The
-    // choice of a verse, the random draw, the judging and the comparison
-    // follow it; a verse the rules accept is scanned the same either way.
+    // "Machina doctior": every verse is read lexicon first, in its metre
+    // (Machina::scandedoctius). The choice of a verse and the random
+    // draw follow it; the judging, the comparison and the student's marking
+    // follow how the verse of the exercise was scanned (exlexico).
     bool doctior = false;
 
     // Counters shown in the status bar; never reset during a run.
@@ -95,10 +95,9 @@ struct Exercitium : scansio::Machina {
     std::array<bool, numerusvexillorum> vexilla() const;
 
     // Normalises a text into both verse lines and scans it in the metre
-    // given, which becomes the exercise's; a hexameter with the lexicon's
-    // second opinion when `doctior` is set (a pentameter by the rules alone).
-    // True when the engine accepts the verse (exlexico then says whether it
-    // needed the lexicon). A refused verse stays in both lines.
+    // given, which becomes the exercise's; lexicon first when `doctior` is
+    // set. True when the engine accepts the verse (exlexico then says whether
+    // it was read lexicon first). A refused verse stays in both lines.
     bool elige(std::string_view textus, scansio::Metrum metrum = scansio::Metrum::hexametrum);
 
     // The state's part of the start of an exercise on an accepted verse: marking.

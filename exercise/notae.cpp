@@ -24,8 +24,10 @@ void notaquantitatem(Exercitium& e, int p)
 {
     const std::string& V = e.versusdiscipuli;
     std::string& N = e.notaediscipuli;
-    // the second letter of ae, oe, au, eu never carries a mark of its own
-    if (scansio::vocalisprima(ad(V, p - 1)) && (ad(V, p) == 'e' || ad(V, p) == 'u')
+    // the second letter of ae, oe, au, eu never carries a mark of its own;
+    // but a verse read lexicon first may part such a pair (Tro-es,
+    // Simo-entis, Dana-um), and there the student decides
+    if (!e.exlexico && scansio::vocalisprima(ad(V, p - 1)) && (ad(V, p) == 'e' || ad(V, p) == 'u')
         && !scansio::vocalisprima(ad(V, p - 2))) {
         pone(N, p, ' ');
         return;

@@ -12,6 +12,8 @@
 namespace exercitatio {
 
 // Upper row, left button: cycle the quantity of a vowel (blank, short, long).
+// The second letter of ae, oe, au, eu takes no mark, unless the verse was
+// read lexicon first (which may part the two letters).
 void notaquantitatem(Exercitium& e, int p);
 // Upper row, a key that names the mark: the vowel takes exactly this mark
 // ("U", "_" or a blank), by as many steps of the left button's cycle as that

@@ -69,7 +69,7 @@ struct Pulsus {
 // brevisminima .. brevismaxima); nothing for a verse the engine refused.
 std::optional<Recitatio> recitatio(const scansio::Explicatio& x, int brevis = brevisdefalta);
 // The same for a normalised verse (purgaversum's output), scanned as the
-// trainer scans it, with the lexicon's second opinion when `doctior` is set.
+// trainer scans it, read lexicon first when `doctior` is set.
 std::optional<Recitatio> recitatio(std::string_view versus, bool doctior, int brevis = brevisdefalta);
 
 // Tympanum: a beat at the start of every syllable and one more in the middle

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes as a verse and a run of mouse clicks, with the lexicon's second
-// opinion or without, a hexameter or a pentameter (a line of any book of
-// the three works, in its metre): the student's lines keep
+// Any bytes as a verse and a run of mouse clicks, by the rules or read
+// lexicon first, a hexameter or a pentameter (a line of any book of the
+// three works, in its metre): the student's lines keep
 // their invariants, the verdict has one flag of each group, the log takes the
 // attempt, and the comparison with the engine accounts for every mark.
 #include <algorithm>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes through the normaliser and the engine, with and without the
-// lexicon's second opinion, and as a pentameter: no crash, no read outside a
-// line, an accepted verse always comes out well formed in its metre, explained
-// mark by mark and read aloud syllable by syllable, and the lexicon changes
-// nothing the rules accept.
+// Any bytes through the normaliser and the engine, as a hexameter and as a
+// pentameter, by the rules and read lexicon first: no crash, no read outside
+// a line, an accepted verse always comes out well formed in its metre
+// (lexicon first: in each foot or unit as many marks as its formula says),
+// explained mark by mark and read aloud syllable by syllable.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -76,8 +76,16 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
             cave(syl.nota == '_' || syl.nota == 'U');
             break;
         case Causa::anceps: cave(syl.nota == '?' && s + 1 == x.syllabae.size()); break;
-        case Causa::lexicon: {
-            // only a second opinion sets it, on a vowel of the word it names
+        case Causa::synizesis:
+            // one long syllable of two vowels, the second silent in the same word
+            cave(x.exlexico && syl.nota == '_' && syl.testes[0] == syl.locus && syl.testes[1] > syl.locus);
+            cave(x.litterae[static_cast<std::size_t>(syl.testes[1])].secunda);
+            break;
+        case Causa::lexicon:
+        case Causa::longalexico:
+        case Causa::brevislexico:
+        case Causa::reposita: {
+            // only the lexicon-first scan sets them, on a vowel of the word it names
             cave(x.exlexico && (syl.nota == '_' || syl.nota == 'U'));
             cave(scansio::vocalis(S[static_cast<std::size_t>(syl.locus)]));
             const auto [a, b] = syl.testes;
@@ -96,6 +104,16 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
         ++s;
     }
     cave(s == x.syllabae.size());
+    // each figure stands on a letter of the verse that it explains, in one word
+    cave(x.exlexico || x.figurae.empty());
+    for (std::size_t f = 0; f < x.figurae.size(); ++f) {
+        const scansio::Figura& g = x.figurae[f];
+        cave(g.locus >= 0 && g.locus <= g.altera && static_cast<std::size_t>(g.altera) < S.size());
+        cave(x.litterae[static_cast<std::size_t>(g.altera)].figura == static_cast<int>(f));
+        cave(g.columna < 0 || x.columnae[static_cast<std::size_t>(g.columna)].figura == static_cast<int>(f));
+        cave(g.verbum[0] <= g.locus && g.altera <= g.verbum[1]);
+        cave(!scansio::ratio(x, g).empty() && !scansio::codex(g.causa).empty());
+    }
     // every letter kept stands in its column ("#" the engine reads as a space)
     for (std::size_t p = 0; p < S.size(); ++p) {
         const auto c = x.litterae[p].columna;
@@ -149,8 +167,9 @@ void recitatioconstat(const scansio::Explicatio& x)
     cave(lectae == scriptae && pes == 6 && r->duratio() == tempus && r->syllabaad(tempus) == -1);
 }
 
-// An accepted verse: two lines of one length, seven bars, 13 to 17 marks.
-void hexametrum(const scansio::Machina& m)
+// An accepted verse: two lines of one length, seven bars, 13 to 17 marks
+// (read lexicon first, 12 when the fifth foot is a spondee too).
+void hexametrum(const scansio::Machina& m, long minimae = 13)
 {
     if (!m.scansiofacta)
         return;
@@ -161,7 +180,7 @@ void hexametrum(const scansio::Machina& m)
     cave(std::count(n.begin(), n.end(), '|') == 7);
     cave(v.front() == '|' && v.back() == '|');
     const auto notae = std::count_if(n.begin(), n.end(), scansio::nota);
-    cave(notae >= 13 && notae <= 17);
+    cave(notae >= minimae && notae <= 17);
     for (std::size_t k = 0; k < v.size(); ++k)
         cave(n[k] != '|' || v[k] == '|');
 }
@@ -184,6 +203,50 @@ void pentametrum(const scansio::Machina& m)
         cave(n[k] != '|' || v[k] == '|');
 }
 
+// Lexicon first: the first syllable long, only the last one open, and in
+// each foot as many marks as its formula says (the sixth: two).
+void pedes(const scansio::Machina& m)
+{
+    if (!m.scansiofacta)
+        return;
+    const std::string& n = m.notaemagistri;
+    cave(n[n.find_first_of("_U?")] == '_' && n.find('?') == n.find_last_of('?'));
+    int pes = 0, notae = 0;
+    for (std::size_t k = 1; k < n.size(); ++k) {
+        if (n[k] == '|') {
+            ++pes;
+            cave(pes <= 6 && m.formulapedum.size() == 5);
+            cave(notae == (pes == 6 ? 2 : m.formulapedum[static_cast<std::size_t>(pes - 1)] == 'D' ? 3 : 2));
+            notae = 0;
+        } else if (scansio::nota(n[k])) {
+            ++notae;
+        }
+    }
+}
+
+// Lexicon first, a pentameter: the first syllable long, only the last one
+// open, and in each unit as many marks as its formula says (the final
+// syllable: one).
+void unitates(const scansio::Machina& m)
+{
+    if (!m.scansiofacta)
+        return;
+    const std::string& n = m.notaemagistri;
+    cave(n[n.find_first_of("_U?")] == '_' && n.find('?') == n.find_last_of('?'));
+    int unitas = 0, notae = 0;
+    for (std::size_t k = 1; k < n.size(); ++k) {
+        if (n[k] == '|') {
+            ++unitas;
+            cave(unitas <= 6 && m.formulapedum.size() == 5);
+            const char u = unitas == 6 ? 'L' : m.formulapedum[static_cast<std::size_t>(unitas - 1)];
+            cave(notae == (u == 'D' ? 3 : u == 'S' ? 2 : 1));
+            notae = 0;
+        } else if (scansio::nota(n[k])) {
+            ++notae;
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -202,16 +265,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hexametrum(m);
     recitatioconstat(x);
 
-    // the second opinion: what the rules accept stays exactly theirs; what
-    // they refuse may scan, as a well-formed hexameter explained as it stands
+    // lexicon first: a well-formed hexameter whose feet hold their marks,
+    // explained as it stands
     static scansio::Machina d;
     d.versusmagistri = purgatus;
     d.scandeversumdoctius();
-    cave(d.exlexico == (d.scansiofacta && !m.scansiofacta));
-    if (m.scansiofacta)
-        cave(d.versusmagistri == m.versusmagistri && d.notaemagistri == m.notaemagistri
-            && d.formulapedum == m.formulapedum);
-    hexametrum(d);
+    cave(d.exlexico == d.scansiofacta);
+    hexametrum(d, 12);
+    pedes(d);
     static scansio::Explicatio xd;
     scansio::explica(purgatus, xd, true);
     explicatioconstat(xd, d);
@@ -225,6 +286,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static scansio::Explicatio xp;
     scansio::explica(purgatus, xp, scansio::Metrum::pentametrum);
     explicatioconstat(xp, p);
+
+    // and read lexicon first: a well-formed pentameter whose units hold their
+    // marks, explained as it stands
+    static scansio::Machina pd;
+    pd.versusmagistri = purgatus;
+    pd.scandepentametrumdoctius();
+    cave(pd.exlexico == pd.scansiofacta);
+    pentametrum(pd);
+    unitates(pd);
+    static scansio::Explicatio xpd;
+    scansio::explica(purgatus, xpd, scansio::Metrum::pentametrum, true);
+    explicatioconstat(xpd, pd);
 
     // the lexicon: a form is listed with one code per letter, or not at all
     const std::string_view codices = scansio::lexicon().quantitates(textus);

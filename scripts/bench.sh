@@ -4,9 +4,10 @@
 # Prints every performance figure of the trainer, from a Release build:
 #   - engine throughput over Book VI and over the twelve books (verses per second,
 #     one core), and the cost of splitting the twelve embedded books into lines
-#   - a pentameter against a hexameter, every line of Ovid, splitting all thirty books
-#   - Machina doctior: unpacking the lexicon, the second opinion on a refused
-#     verse, the memory the lexicon holds
+#   - a pentameter against a hexameter, every line of Ovid (by the rules and lexicon
+#     first), splitting all thirty books
+#   - Machina doctior: unpacking the lexicon and its lists, the books read lexicon
+#     first, the memory they hold
 #   - a marking click, from release to repainted grids
 #   - start-up to the first painted window, against a bare Qt main window
 #   - peak memory of both
@@ -23,14 +24,16 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -
 cmake --build "$build" --target bench_engine bench_metra bench_click initium memoria_lexici scande historia_bench progressus_centum_milia \
   recitatio_bench recitatio_figurae >/dev/null
 
-echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908; split the books;"
-echo "   unpack the lexicon, and scan the verses the rules refuse with and without its second opinion; one core"
+echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908 (by the rules, and lexicon"
+echo "   first: goal < 100 ms); split the books; unpack the lexicon and its lists; the verses the rules refuse; one core"
 taskset -c "$core" "$build/bench/bench_engine" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
 echo "== The two metres: the Amores' pentameters and hexameters, each in its metre, and the pentameters through"
-echo "   the hexameter's stages (a pentameter should cost no more than a hexameter); every line of Ovid; one core"
+echo "   the hexameter's stages (a pentameter should cost no more than a hexameter), by the rules and lexicon"
+echo "   first; every line of Ovid, by the rules and lexicon first; one core"
 taskset -c "$core" "$build/bench/bench_metra" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'
-echo "== The lexicon's first use: resident memory before and after, bytes it holds, time (goal < 150 ms)"
-taskset -c "$core" "$build/bench/memoria_lexici" | awk '{ printf "RSS %.1f MB -> %.1f MB (+%.1f MB), lexicon holds %.1f MB, loaded in %s ms\n", $1 / 1024, $2 / 1024, ($2 - $1) / 1024, $3 / 1e6, $4 }'
+echo "== The lexicon's first use: resident memory at start, after the books by the rules, after the lexicon"
+echo "   and its lists are loaded; bytes they hold, time of the first verse read lexicon first (goal < 150 ms)"
+taskset -c "$core" "$build/bench/memoria_lexici" | awk '{ printf "RSS %.1f MB, by the rules %.1f MB, lexicon first %.1f MB (+%.1f MB); lexicon and lists hold %.1f MB, loaded in %s ms\n", $1 / 1024, $2 / 1024, $3 / 1024, ($3 - $2) / 1024, $4 / 1e6, $5 }'
 
 echo "== Recitatio: the plan of verse I 1; the verse spoken and beaten (celeritas: seconds of sound made a second,"
 echo "   goal > 1); the first syllable's samples with the voice loaded; one core"

@@ -29,7 +29,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends ".
 check "the package installs with its dependencies" "dpkg-query -W -f='\${Status}' scandor | grep -q 'install ok installed'"
 check "scande is installed" "[ -x /usr/bin/scande ]"
 check "the installed scande scans the book" "/usr/bin/scande --stats | grep -q '^Scansi : DCCXXV$'"
-check "the installed scande carries the lexicon" "/usr/bin/scande --doctior --stats | grep -q '^Scansi ex lexico : CX$'"
+check "the installed scande carries the lexicon and its lists" "/usr/bin/scande --doctior --stats | grep -q '^Scansi doctius : DCCCXCVII$'"
 check "the package names zlib, which unpacks the lexicon" "dpkg-query -W -f='\${Depends}' scandor | grep -q zlib1g"
 recitatio=$(mktemp -d)
 check "the installed scande recites a verse with the Latin voice" \

@@ -3,6 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, and
 # only those that are missing. Needs root, or sudo.
+#   scripts/deps.sh          to build and run the trainer
+#   scripts/deps.sh web      and to build the browser face (scripts/web.sh)
+#   scripts/deps.sh test     and to build and run every test, the browser face's too
 set -euo pipefail
 
 packages=(
@@ -16,6 +19,18 @@ packages=(
   # draws its vowel out to the syllable's length
   libespeak-ng-dev espeak-ng-data libsonic-dev
 )
+# The browser face: Debian's emscripten (with the acorn its JavaScript needs)
+# builds the page's module, and Python's static file server serves the site;
+# it needs nothing of Qt. Its tests drive Debian's Chromium, and npm fetches
+# their driver (puppeteer-core); a node that brings its own npm needs no other.
+web=(cmake ninja-build emscripten node-acorn python3 gzip)
+if [ "${1:-}" = web ]; then
+  packages=("${web[@]}")
+fi
+if [ "${1:-}" = test ]; then
+  packages+=("${web[@]}" chromium)
+  command -v npm >/dev/null || packages+=(npm)
+fi
 if [ "${1:-}" = test ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev

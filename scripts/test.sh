@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Societas Scandoris
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: once in an ordinary build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the Debian
-# package, installs it, tries the installed programs and removes it.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the browser
+# face and runs its tests (under Node and in headless Chromium); then builds
+# the Debian package, installs it, tries the installed programs and removes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -18,5 +19,11 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -D
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
+
+# The browser face: the module and the site (emscripten), the module checked
+# against this build's scande under Node, and the page in headless Chromium.
+SCANDOR_SCANDE=$PWD/build/test/tools/scande/scande bash scripts/web.sh build build/web/site
+npm ci --prefix web/tests --no-audit --no-fund >/dev/null
+ctest --test-dir build/web/wasm/web --output-on-failure
 
 bash scripts/deb-test.sh

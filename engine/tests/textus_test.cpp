@@ -237,7 +237,7 @@ TEST(Declaratio, WhatAFirstLineDeclares)
         EXPECT_EQ(scansio::declaratiometri(c.linea), c.declaratio) << c.linea;
 }
 
-// A text of which only the lexicon's second opinion scans a line is read when
+// A text of which only the reading lexicon first scans a line is read when
 // it is asked for, and refused otherwise.
 TEST_F(Textus, WithTheLexiconALineThatOnlyItScansIsEnough)
 {

@@ -35,6 +35,16 @@ TEST(Acta, AnEntryIsFourLines)
     EXPECT_EQ(e.notaemagistri.find("U/-"), std::string::npos);
     EXPECT_EQ(exercitatio::notaeinactis("| _ _ |"), "| _ _ |");
     EXPECT_EQ(exercitatio::notaeinactis("?a?"), "U/-a?");
+
+    // the log knows which attempts were on a verse read lexicon first
+    Exercitium d;
+    d.doctior = true;
+    ASSERT_TRUE(d.elige("Laocoon ardens summa decurrit ab arce,"));
+    d.incipe();
+    acta.inscribeconatum(d);
+    EXPECT_EQ(acta.versus().size(), 2u);
+    EXPECT_EQ(acta.docta(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(acta.versusscansi()[6], "| _U U|_  _ | _   //  _ | _  _| _  U  U | _  U/-|");
 }
 
 TEST(Acta, TheViewPutsEachMarkOverItsLetter)

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "acta.h"
 #include "collatio.h"
@@ -273,3 +275,45 @@ TEST(ConatusPentametri, CopyingTheEngineOnEveryLineOfOvid)
 }
 
 } // namespace
+
+// With "Machina doctior", every line of Ovid it scans, in its metre: a
+// student who copies its scansion, with the mouse or with the keys, is judged
+// wholly right, and the comparison finds nothing wrong; read lexicon first,
+// no verse is out of a student's reach.
+TEST(ConatusPentametri, CopyingTheLexiconFirstScansionOfEveryLineOfOvid)
+{
+    std::array<int, 2> probati{}; // hexameters, pentameters with a caesura or diaeresis
+    std::vector<std::string> impossibiles;
+    for (const Opus opus : {Opus::metamorphoses, Opus::amores}) {
+        for (int n = 1; n <= scansio::descriptio(opus).libri; ++n) {
+            const auto& l = scansio::liber(opus, n);
+            for (int i = 0; i < l.numerus(); ++i) {
+                for (const bool claves : {false, true}) {
+                    Exercitium e;
+                    e.doctior = true;
+                    if (!e.elige(l.versus(i), l.metrum(i)))
+                        continue;
+                    ASSERT_TRUE(e.exlexico);
+                    if (e.versusmagistri.find('/') == std::string::npos)
+                        continue;
+                    e.incipe();
+                    const std::string ubi = l.nomen() + " " + std::to_string(i + 1);
+                    if (const std::string cur = probatio::imitare(e, claves); !cur.empty()) {
+                        impossibiles.push_back(ubi + ": " + cur);
+                        continue;
+                    }
+                    EXPECT_TRUE(exercitatio::confer(e).nihilerratum()) << ubi;
+                    exercitatio::Acta acta;
+                    exercitatio::laboravi(e, acta);
+                    EXPECT_TRUE(e.omniarecta) << ubi << "\n" << e.notaediscipuli << "\n" << e.versusdiscipuli << "\n"
+                                              << e.notaemagistri << "\n" << e.versusmagistri;
+                    probati[static_cast<std::size_t>(e.metrum == Metrum::pentametrum)] += claves ? 0 : 1;
+                }
+            }
+        }
+    }
+    for (const auto& s : impossibiles)
+        ADD_FAILURE() << "not possible for a student: " << s;
+    // of 13,080 hexameters scanned, those with a caesura; every pentameter scanned has its diaeresis
+    EXPECT_EQ(probati, (std::array<int, 2>{13059, 1223}));
+}

@@ -104,33 +104,43 @@ TEST(CorpusProperty, CopyingTheEngineIsJudgedAllRight)
         EXPECT_NE(s.find("diphthong"), std::string::npos) << s;
 }
 
-// With "Machina doctior", the verses only the lexicon scans: a student who
-// copies its scansion is judged wholly right, and so is the comparison.
-TEST(CorpusProperty, CopyingTheLexiconsScansionIsJudgedAllRight)
+// With "Machina doctior", every verse it scans: a student who copies its
+// scansion, with the mouse or with the keys, is judged wholly right, and the
+// comparison finds nothing wrong. Read lexicon first, the second letter of a
+// pair the rules call a diphthong can take a mark, so no verse is out of a
+// student's reach.
+TEST(CorpusProperty, CopyingTheLexiconFirstScansionIsJudgedAllRight)
 {
     std::array<int, scansio::numeruslibrorum + 1> probati{};
+    std::vector<std::string> impossibiles;
     perlibros([&](int n, std::string_view versus, const std::string& ubi) {
-        Exercitium e;
-        e.doctior = true;
-        if (!probatio::incipe(e, std::string(versus)) || !e.exlexico)
-            return;
-        if (e.versusmagistri.find('/') == std::string::npos || !probatio::imitare(e).empty())
-            return;
-        const auto c = exercitatio::confer(e);
-        EXPECT_TRUE(c.nihilerratum()) << "verse " << ubi;
-        EXPECT_TRUE(std::any_of(c.magister.syllabae.begin(), c.magister.syllabae.end(),
-            [](const scansio::Syllaba& s) { return s.causa == scansio::Causa::lexicon; }))
-            << "verse " << ubi;
-        exercitatio::Acta acta;
-        exercitatio::laboravi(e, acta);
-        EXPECT_TRUE(e.omniarecta) << "verse " << ubi << "\n" << e.notaediscipuli << "\n" << e.versusdiscipuli
-                                  << "\n" << e.notaemagistri << "\n" << e.versusmagistri;
-        ++probati[static_cast<std::size_t>(n)];
+        for (const bool claves : {false, true}) {
+            Exercitium e;
+            e.doctior = true;
+            if (!probatio::incipe(e, std::string(versus)))
+                return;
+            ASSERT_TRUE(e.exlexico);
+            if (e.versusmagistri.find('/') == std::string::npos)
+                return;
+            if (const std::string cur = probatio::imitare(e, claves); !cur.empty()) {
+                impossibiles.push_back("verse " + ubi + ": " + cur);
+                return;
+            }
+            const auto c = exercitatio::confer(e);
+            EXPECT_TRUE(c.nihilerratum()) << "verse " << ubi;
+            exercitatio::Acta acta;
+            exercitatio::laboravi(e, acta);
+            EXPECT_TRUE(e.omniarecta) << "verse " << ubi << "\n" << e.notaediscipuli << "\n" << e.versusdiscipuli
+                                      << "\n" << e.notaemagistri << "\n" << e.versusmagistri;
+            probati[static_cast<std::size_t>(n)] += claves ? 0 : 1;
+        }
     });
-    // of the verses each book gains with the lexicon (Book VI: 110), those
-    // with a caesura that a student can copy
+    for (const auto& s : impossibiles)
+        std::cout << "  not possible for a student: " << s << '\n';
+    EXPECT_TRUE(impossibiles.empty());
+    // of the verses each book scans lexicon first (Book VI: 897), those with a caesura
     const std::array<int, scansio::numeruslibrorum + 1> expectati = {
-        0, 88, 79, 73, 67, 68, 110, 108, 79, 90, 80, 89, 84};
+        0, 748, 792, 702, 695, 854, 896, 802, 721, 805, 886, 908, 937};
     EXPECT_EQ(probati, expectati);
 }
 

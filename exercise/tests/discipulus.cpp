@@ -19,7 +19,7 @@ bool incipe(Exercitium& e, const std::string& textus)
     return true;
 }
 
-std::string imitare(Exercitium& e)
+std::string imitare(Exercitium& e, bool claves)
 {
     const std::string S = e.versusdiscipuli; // the normalised verse as the exercise began
     // The engine's verse with its bars and the " //" taken out is the verse after
@@ -98,10 +98,14 @@ std::string imitare(Exercitium& e)
             continue;
         ++syllaba;
         const long p = columna[static_cast<std::size_t>(ad[k])];
-        const int clicks = n == 'U' ? 1 : 2;
-        for (int c = 0; c < clicks; ++c)
-            exercitatio::notaquantitatem(e, static_cast<int>(p));
         const char want = n == 'U' ? 'U' : '_';
+        if (claves) {
+            exercitatio::ponequantitatem(e, static_cast<int>(p), want);
+        } else {
+            const int clicks = n == 'U' ? 1 : 2;
+            for (int c = 0; c < clicks; ++c)
+                exercitatio::notaquantitatem(e, static_cast<int>(p));
+        }
         if (e.notaediscipuli[static_cast<std::size_t>(p - 1)] != want)
             return "syllable " + std::to_string(syllaba) + " (letter '" + std::string(1, E[k])
                 + "') cannot take a mark: the student's rules read it as the second letter of a diphthong";

@@ -74,11 +74,11 @@ TEST(Exercitium, ARefusedVerseStaysInBothLinesAndCountsNothing)
 }
 
 // "Machina doctior": the record's setting decides how the next verse is
-// chosen; a verse the rules accept is chosen the same either way.
-TEST(Exercitium, WithTheLexiconAVerseTheRulesRefuseIsChosen)
+// read, and the record remembers how its verse was read.
+TEST(Exercitium, WithTheLexiconEveryVerseIsReadLexiconFirst)
 {
     const std::string versus(scansio::liber(6).versus(21)); // corpora natorum ; stat ductis sortibus urna.
-    const std::string primus(scansio::liber(6).versus(0));
+    const std::string laocoon(scansio::liber(2).versus(40)); // Laocoon ardens summa decurrit ab arce
     Exercitium regulae, doctior;
     doctior.doctior = true;
     EXPECT_FALSE(regulae.elige(versus));
@@ -87,17 +87,24 @@ TEST(Exercitium, WithTheLexiconAVerseTheRulesRefuseIsChosen)
     EXPECT_EQ(doctior.versusmagistri, "|corpora| nato|rum // stat| ductis| sortibus| urna|");
     EXPECT_EQ(doctior.versusdiscipuli, "corpora natorum stat ductis sortibus urna");
 
-    ASSERT_TRUE(regulae.elige(primus));
-    ASSERT_TRUE(doctior.elige(primus));
-    EXPECT_FALSE(doctior.exlexico);
+    // a verse the rules scan too, and read otherwise lexicon first: the a of
+    // Laocoon is long, where the rules shorten it before a vowel
+    ASSERT_TRUE(regulae.elige(laocoon));
+    ASSERT_TRUE(doctior.elige(laocoon));
+    EXPECT_FALSE(regulae.exlexico);
+    EXPECT_TRUE(doctior.exlexico);
+    EXPECT_EQ(regulae.notaemagistri, "| UU U|_  _ | _   //  _ | _  _| _  U  U | _  ?|");
+    EXPECT_EQ(doctior.notaemagistri, "| _U U|_  _ | _   //  _ | _  _| _  U  U | _  ?|");
     EXPECT_EQ(doctior.versusmagistri, regulae.versusmagistri);
-    EXPECT_EQ(doctior.notaemagistri, regulae.notaemagistri);
 
     // switched off again, the record chooses as the rules do
     ASSERT_TRUE(doctior.elige(versus));
     doctior.doctior = false;
     EXPECT_FALSE(doctior.elige(versus));
     EXPECT_FALSE(doctior.exlexico);
+    ASSERT_TRUE(doctior.elige(laocoon));
+    EXPECT_FALSE(doctior.exlexico);
+    EXPECT_EQ(doctior.notaemagistri, regulae.notaemagistri);
 }
 
 TEST(Sortitio, DrawsOnlyVersesTheEngineAccepts)
@@ -153,26 +160,27 @@ TEST(Sortitio, BookSixByDefault)
     EXPECT_EQ(c.numerusversus, 680); // the verse seed 7 has always drawn
 }
 
-// With the lexicon the draw takes the verses it adds as well, and only
-// verses that scan; without it, never one of those.
+// With the lexicon every draw is read lexicon first, and the verses only it
+// scans are drawn too; without it, never one of those.
 TEST(Sortitio, WithTheLexiconTheVersesItAddsAreDrawnToo)
 {
-    int exlexico = 0;
+    int soladoctior = 0;
     for (std::uint64_t semen = 0; semen < 200; ++semen) {
         Exercitium regulae, doctior;
         doctior.doctior = true;
         ASSERT_TRUE(exercitatio::sortireversum(doctior, semen));
         ASSERT_TRUE(exercitatio::sortireversum(regulae, semen));
         EXPECT_TRUE(doctior.scansiofacta);
+        EXPECT_TRUE(doctior.exlexico);
         EXPECT_EQ(doctior.versusmagistri.front(), '|');
         EXPECT_FALSE(regulae.exlexico);
         Exercitium sine;
-        EXPECT_EQ(sine.elige(scansio::liber(6).versus(doctior.numerusversus)), !doctior.exlexico);
-        exlexico += doctior.exlexico ? 1 : 0;
+        EXPECT_TRUE(sine.elige(scansio::liber(6).versus(regulae.numerusversus)));
+        soladoctior += sine.elige(scansio::liber(6).versus(doctior.numerusversus)) ? 0 : 1;
     }
-    // 110 of the 835 verses of Book VI that scan with the lexicon need it
-    EXPECT_GT(exlexico, 10);
-    EXPECT_LT(exlexico, 50);
+    // 172 of the 897 verses of Book VI read lexicon first the rules refuse
+    EXPECT_GT(soladoctior, 15);
+    EXPECT_LT(soladoctior, 70);
 }
 
 TEST(Sortitio, ATeachersTextAndABookWithoutLines)

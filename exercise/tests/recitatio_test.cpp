@@ -123,7 +123,7 @@ TEST(Recitatio, RecitesNoVerseTheEngineRefused)
 {
     for (const char* v : {"", "externique iterum thalami", "corpora natorum stat ductis sortibus urna", "xyz"})
         EXPECT_FALSE(exercitatio::recitatio(purga(v), false)) << v;
-    // the lexicon's second opinion makes a verse the rules refuse recitable
+    // read lexicon first, a verse the rules refuse becomes recitable
     const std::string duplex = versus(1, 7); // two patterns fit under the rules
     EXPECT_FALSE(exercitatio::recitatio(duplex, false));
     EXPECT_TRUE(exercitatio::recitatio(duplex, true));

@@ -16,6 +16,19 @@ namespace scande {
 
 using scansio::Explicatio;
 
+namespace {
+
+// The letters of a figure: its first, and its second where it has two.
+std::string litterae(const Explicatio& x, const scansio::Figura& f)
+{
+    std::string s(1, x.versus[static_cast<std::size_t>(f.locus)]);
+    if (f.altera != f.locus)
+        s += x.versus[static_cast<std::size_t>(f.altera)];
+    return s;
+}
+
+} // namespace
+
 void explicatsv(std::ostream& out, long numerus, const Explicatio& x)
 {
     if (!x.scansiofacta) {
@@ -35,6 +48,8 @@ void explicatsv(std::ostream& out, long numerus, const Explicatio& x)
             << scansio::codex(s.causa) << '\n';
     for (const auto& e : x.elisiones)
         out << numerus << "\telisio\t" << e.locus << '\t' << e.litterae << '\t' << scansio::codex(e.causa) << '\n';
+    for (const auto& f : x.figurae)
+        out << numerus << "\tfigura\t" << f.locus << '\t' << litterae(x, f) << '\t' << scansio::codex(f.causa) << '\n';
     if (x.caesura.inventa)
         out << numerus << "\tcaesura\t" << x.caesura.columna << '\t' << scansio::codex(x.caesura.causa) << '\n';
 }
@@ -117,8 +132,12 @@ void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool
     std::vector<std::string> verba;
     std::size_t latitudo = 0;
     for (const auto& s : x.syllabae) {
-        const std::int32_t alterum =
-            s.causa == scansio::Causa::diphthongus ? s.testes[0] : -1; // the diphthong's second letter
+        // the second letter of a diphthong or of a synizesis
+        std::int32_t alterum = -1;
+        if (s.causa == scansio::Causa::diphthongus)
+            alterum = s.testes[0];
+        else if (s.causa == scansio::Causa::synizesis)
+            alterum = s.testes[1];
         verba.push_back(verbum(x, s.locus, {s.locus, alterum}));
         latitudo = std::max(latitudo, verba.back().size());
     }
@@ -150,6 +169,19 @@ void explicahumane(std::ostream& out, int numerus, std::string_view textus, bool
         for (std::size_t k = 0; k < x.elisiones.size(); ++k)
             out << "    " << in_utf8(verba[k]) << std::string(latitudo - verba[k].size() + 2, ' ')
                 << in_utf8(scansio::ratio(x, x.elisiones[k])) << '\n';
+    }
+    if (!x.figurae.empty()) {
+        // letters read otherwise than by the rules, lexicon first
+        out << "  Figurae :\n";
+        verba.clear();
+        latitudo = 0;
+        for (const auto& f : x.figurae) {
+            verba.push_back(verbum(x, f.altera, {f.locus, f.altera}));
+            latitudo = std::max(latitudo, verba.back().size());
+        }
+        for (std::size_t k = 0; k < x.figurae.size(); ++k)
+            out << "    " << in_utf8(verba[k]) << std::string(latitudo - verba[k].size() + 2, ' ')
+                << in_utf8(scansio::ratio(x, x.figurae[k])) << '\n';
     }
     std::string caesura = scansio::ratio(x, x.caesura);
     caesura[0] = static_cast<char>(caesura[0] - 'a' + 'A');

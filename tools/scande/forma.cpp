@@ -4,23 +4,28 @@
 
 #include <charconv>
 
+#include "doctissima.h"
 #include "numerusromanus.h"
 #include "purgaversum.h"
 #include "transcriptio.h"
 
 namespace scande {
 
-void scandelineam(scansio::Machina& m, std::string_view textus, bool doctior, scansio::Metrum metrum)
+bool scandelineam(scansio::Machina& m, std::string_view textus, bool doctior, scansio::Metrum metrum,
+    scansio::Machina* regulae)
 {
     scansio::purgaversum(textus, m.versusmagistri);
-    if (metrum == scansio::Metrum::pentametrum) {
-        m.scandepentametrum();
+    if (!doctior) {
+        m.scande(metrum);
         m.exlexico = false;
-    } else if (doctior) {
-        m.scandeversumdoctius();
-    } else {
-        m.scandeversum();
+        return false;
     }
+    scansio::Machina propria;
+    scansio::Machina& r = regulae ? *regulae : propria;
+    r.versusmagistri = m.versusmagistri;
+    r.scande(metrum);
+    m.scandedoctius(metrum);
+    return m.scansiofacta && (!r.scansiofacta || scansio::docte::notanda(r) != scansio::docte::notanda(m));
 }
 
 int congruentes(const scansio::Machina& m)
@@ -48,7 +53,7 @@ void pedes(std::string& out, std::string_view formula, bool pentameter)
 } // namespace
 
 void scribehumane(std::string& out, int numerus, std::string_view textus, const scansio::Machina& m, bool decurtatus,
-    scansio::Metrum metrum)
+    scansio::Metrum metrum, bool aliter)
 {
     const bool pentameter = metrum == scansio::Metrum::pentametrum;
     using scansio::in_utf8;
@@ -68,7 +73,7 @@ void scribehumane(std::string& out, int numerus, std::string_view textus, const 
         pedes(out, m.formulapedum, pentameter);
         out.append(pentameter ? "\n  Diaeresis : " : "\n  Caesura : ")
             .append(m.versusmagistri.find('/') != std::string::npos ? "inventa" : "nulla")
-            .append(m.exlexico ? "\n  Lexicon : adhibitum\n\n" : "\n\n");
+            .append(aliter ? "\n  Lexicon : aliter ac regulae\n\n" : "\n\n");
         return;
     }
     const int n = congruentes(m);

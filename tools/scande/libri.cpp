@@ -19,23 +19,23 @@ namespace {
 
 // The lines of a book, by what the engine made of them.
 struct Numeri {
-    bool doctior = false; // the lexicon was asked about the lines the rules refuse
+    bool doctior = false; // read lexicon first, beside the rules
     bool elegi = false;   // a book of couplets: its pentameters are counted apart too
-    int versus = 0, facti = 0, exlexico = 0, nulli = 0, duo = 0, plures = 0;
+    int versus = 0, regulae = 0, facti = 0, aliter = 0, nulli = 0, duo = 0, plures = 0;
     int pentametri = 0, pentametrifacti = 0;
     Numeri& operator+=(const Numeri& b)
     {
-        versus += b.versus, facti += b.facti, exlexico += b.exlexico, nulli += b.nulli, duo += b.duo,
-            plures += b.plures, pentametri += b.pentametri, pentametrifacti += b.pentametrifacti;
+        versus += b.versus, regulae += b.regulae, facti += b.facti, aliter += b.aliter, nulli += b.nulli,
+            duo += b.duo, plures += b.plures, pentametri += b.pentametri, pentametrifacti += b.pentametrifacti;
         return *this;
     }
-    // in the order of the columns; the lexicon's only when it was asked, the
-    // pentameters' only in a book of couplets
+    // in the order of the columns; the rules' and the differences only beside
+    // the lexicon, the pentameters' only in a book of couplets
     std::vector<int> omnes() const
     {
         std::vector<int> r = {versus, facti, nulli, duo, plures};
         if (doctior)
-            r.insert(r.begin() + 2, exlexico);
+            r = {versus, regulae, facti, aliter, nulli, duo, plures};
         if (elegi)
             r.insert(r.end(), {pentametri, pentametrifacti});
         return r;
@@ -44,22 +44,26 @@ struct Numeri {
 
 Numeri numera(const scansio::Liber& liber, bool doctior)
 {
-    scansio::Machina m;
+    scansio::Machina m, regulae;
     Numeri r;
     r.doctior = doctior;
     r.elegi = liber.elegi();
     r.versus = liber.numerus();
     for (int i = 0; i < liber.numerus(); ++i) {
         const scansio::Metrum metrum = liber.metrum(i);
-        scandelineam(m, liber.versus(i), doctior, metrum);
+        regulae.scansiofacta = false;
+        const bool aliter = scandelineam(m, liber.versus(i), doctior, metrum, &regulae);
+        if (doctior) {
+            r.regulae += regulae.scansiofacta ? 1 : 0;
+            if (regulae.scansiofacta && aliter)
+                ++r.aliter;
+        }
         const int c = congruentes(m);
         if (metrum == scansio::Metrum::pentametrum) {
             ++r.pentametri;
             r.pentametrifacti += m.scansiofacta ? 1 : 0;
         }
-        if (m.scansiofacta && m.exlexico)
-            ++r.exlexico;
-        else if (m.scansiofacta)
+        if (m.scansiofacta)
             ++r.facti;
         else if (c == 0)
             ++r.nulli;
@@ -88,8 +92,9 @@ void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Nu
 {
     std::vector<std::string> capita = {"Liber", "Versus", "Scansi", "Nullum schema", "Duo schemata", "Tria aut plura"};
     if (doctior) {
-        capita[2] = "Ex regulis";
-        capita.insert(capita.begin() + 3, "Ex lexico");
+        capita[2] = "Doctius";
+        capita.insert(capita.begin() + 2, "Ex regulis");
+        capita.insert(capita.begin() + 4, "Aliter");
     }
     if (elegi)
         capita.insert(capita.end(), {"Pentametri", "Pentametri scansi"});
@@ -186,8 +191,9 @@ int statistica(std::string& out, const Electio& e, bool tsv, bool doctior)
         } else {
             out.append("Versus in libro : ").append(romanus(n.versus));
             if (doctior)
-                out.append("\nScansi ex regulis : ").append(romanus(n.facti))
-                    .append("\nScansi ex lexico : ").append(romanus(n.exlexico));
+                out.append("\nScansi ex regulis : ").append(romanus(n.regulae))
+                    .append("\nScansi doctius : ").append(romanus(n.facti))
+                    .append("\nAliter ac regulae : ").append(romanus(n.aliter));
             else
                 out.append("\nScansi : ").append(romanus(n.facti));
             out.append("\nNullum schema congruit : ").append(romanus(n.nulli))

@@ -24,7 +24,7 @@ struct Electio {
 
 // The book that --opus, --liber and --textus name (each empty when not
 // given); "all" only for the statistics. With `doctior` a teacher's text needs
-// a line that the lexicon's second opinion scans, not necessarily the rules.
+// a line that scans lexicon first, not necessarily by the rules.
 Electio eligelibrum(const std::string& liber, const std::string& textus, const std::string& opus, bool statistica,
     bool doctior = false);
 
@@ -35,12 +35,13 @@ std::string ubi(const scansio::Liber& liber);
 // --stats: how many lines of the book scan, and why the others are refused;
 // with --liber all a table of every book of the work and the total, appended
 // to `out`. The TSV form writes digits: book, lines, scanned, no pattern, two
-// patterns, three or more. With `doctior` the scanned lines are split into
-// those the rules scan and those the lexicon adds (TSV: book, lines, by the
-// rules, by the lexicon, no pattern, two patterns, three or more), and the
-// refusals are those that remain. Each line is scanned in its own metre; a
-// book of elegiac couplets has two more columns at the end: its pentameters,
-// and how many of them scan. Returns the exit status.
+// patterns, three or more. With `doctior` the lines are read lexicon first,
+// and the rules' count stands beside theirs with the lines both scan but a
+// student marks otherwise (TSV: book, lines, by the rules, lexicon first,
+// otherwise, no pattern, two patterns, three or more; the refusals are those
+// lexicon first). Each line is scanned in its own metre; a book of elegiac
+// couplets has two more columns at the end: its pentameters, and how many of
+// them scan. Returns the exit status.
 int statistica(std::string& out, const Electio& e, bool tsv, bool doctior = false);
 
 } // namespace scande

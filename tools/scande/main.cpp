@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "attempt.h"
+#include "doctissima.h"
 #include "explica.h"
 #include "forma.h"
 #include "libri.h"
@@ -67,9 +68,12 @@ constexpr const char* usus =
     "  (VII, vii; not IIII or VX). Only the first 255 characters of a verse are read.\n"
     "  --  ends the options: every argument after it is a number or a verse.\n"
     "With any of the above:\n"
-    "  --doctior                     a verse the rules refuse is scanned again with the lexicon\n"
-    "                                of natural vowel lengths (its marks: code lexicon); --stats\n"
-    "                                also counts the verses the lexicon adds\n";
+    "  --doctior                     every verse read lexicon first (Machina doctior): the lexicon\n"
+    "                                of natural vowel lengths and its lists of words decide\n"
+    "                                syllables and lengths before the rules; --stats also counts\n"
+    "                                the verses the rules scan, and those marked otherwise\n"
+    "        --explain --tsv also:   N figura POS LETTERS CODE   letters read otherwise than by\n"
+    "                                the rules (synizesis, consonans, hypermetrus, ...)\n";
 
 // Exit statuses besides 0 (and 1, an attempt on a verse the engine cannot scan).
 constexpr int perperam = 2; // the command line is wrong
@@ -92,7 +96,7 @@ struct Mandatum {
     bool auxilium = false;         // --help: the usage, and nothing else
     bool explica = false;          // --explain: the reasons instead of the lines
     bool tsv = false;              // --tsv, also beside --stats
-    bool doctior = false;          // --doctior: the lexicon's second opinion on a refused verse
+    bool doctior = false;          // --doctior: every verse read lexicon first
     bool tympanum = false;         // --tympanum: --recita beats a drum instead of speaking
     std::string liber, textus;     // --liber N, --textus FILE
     std::string wav;               // --wav FILE: where --recita writes
@@ -320,8 +324,8 @@ int textus(const Mandatum& a, Scriptor& exitus)
         const scansio::Metrum metrum = metra.proximum(v);
         if (a.explica)
             return explica(exitus, false, 0, v, a.doctior, metrum);
-        scande::scandelineam(m, v, a.doctior, metrum);
-        scande::scribehumane(exitus.acervus(), 0, v, m, decurtata, metrum);
+        const bool aliter = scande::scandelineam(m, v, a.doctior, metrum);
+        scande::scribehumane(exitus.acervus(), 0, v, m, decurtata, metrum, aliter);
     };
     if (a.res.size() == 1 && a.res[0] == "-")
         return perlineas(exitus, [&](long, const std::string& l, bool decurtata) { scribe(l, decurtata); });
@@ -371,11 +375,11 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
         if (a.explica) {
             explica(exitus, tsv, n, versus, a.doctior, metrum);
         } else {
-            scande::scandelineam(m, versus, a.doctior, metrum);
+            const bool aliter = scande::scandelineam(m, versus, a.doctior, metrum);
             if (tsv)
                 scande::scribetsv(exitus.acervus(), n, m);
             else
-                scande::scribehumane(exitus.acervus(), n, versus, m, false, metrum);
+                scande::scribehumane(exitus.acervus(), n, versus, m, false, metrum, aliter);
         }
         exitus.satis();
         if (exitus.error() != 0)

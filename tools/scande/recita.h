@@ -16,7 +16,7 @@ struct Recitanda {
     int numerus = 0;       // its number in the book, for the messages
     std::string ubi;       // the book, for the messages ("book VI", or a text's file name)
     bool tympanum = false; // the drum instead of the voice
-    bool doctior = false;  // scanned with the lexicon's second opinion
+    bool doctior = false;  // read lexicon first
     std::string wav;       // where the WAVE file goes
 };
 

@@ -173,44 +173,54 @@ expect_eq "the reader's table: heading, twelve books, total" "$(printf '%s\n' "$
   "Liber I II III IV V VI VII VIII IX X XI XII Summa "
 [[ "$(printf '%s\n' "$humana" | sed -n 7p)" == "VI "*"CMII"*"DCCXXV"*"LXVI"*"C"*"XI" ]] && ok || fail "Book VI's row: $humana"
 
-# --doctior: the lexicon's second opinion on the verses the rules refuse, in every mode
+# --doctior: every verse read lexicon first, in every mode
 v22="22${tab}1${tab}|corpora| nato|rum // stat| ductis| sortibus| urna|${tab}| _  U U|  _ _| _  //   _ |  _  _ |  _  U U | _  ?|"
 expect_eq "doctior: a verse the rules refuse" "$("$scande" --doctior --tsv 22)" "$v22"
-expect_eq "doctior: a verse the rules scan, as they scan it" "$("$scande" --doctior --tsv 1)" "$("$scande" --tsv 1)"
 docti=$("$scande" --doctior --tsv --all)
-expect_eq "doctior: every verse the rules scan is scanned alike" \
-  "$(join -t "$tab" <(printf '%s\n' "$all" | awk -F'\t' '$2==1' | sort) <(printf '%s\n' "$docti" | sort) | awk -F'\t' '$2!=$5 || $3!=$6 || $4!=$7' | wc -l)" 0
-expect_eq "doctior: the rules' verses are all there" \
-  "$(join -t "$tab" <(printf '%s\n' "$all" | awk -F'\t' '$2==1' | sort) <(printf '%s\n' "$docti" | sort) | wc -l)" 725
-expect_eq "doctior: accepted lines" "$(printf '%s\n' "$docti" | awk -F'\t' '$2==1' | wc -l)" 835
+expect_eq "doctior: one line per corpus line" "$(printf '%s\n' "$docti" | wc -l)" 902
+expect_eq "doctior: accepted lines" "$(printf '%s\n' "$docti" | awk -F'\t' '$2==1' | wc -l)" 897
+expect_eq "doctior: two lines of one length, seven bars in each" \
+  "$(printf '%s\n' "$docti" | awk -F'\t' '$2==1 && (length($3)!=length($4) || gsub(/\|/,"|",$3)!=7 || gsub(/\|/,"|",$4)!=7)' | wc -l)" 0
+expect_eq "doctior: Laocoon's a long, where the rules shorten it" "$("$scande" --doctior --liber 2 --tsv 41 | cut -f4)" \
+  "| _U U|_  _ | _   //  _ | _  _| _  U  U | _  ?|"
 expect_eq "doctior: Book VI's statistics" "$("$scande" --doctior --stats | tr '\n' '/')" \
-  "Versus in libro : CMII/Scansi ex regulis : DCCXXV/Scansi ex lexico : CX/Nullum schema congruit : LXVII/Duo schemata congruunt : -/Tria aut plura schemata congruunt : -/"
-expect_eq "doctior: statistics in digits" "$("$scande" --stats --tsv --doctior)" "6${tab}902${tab}725${tab}110${tab}67${tab}0${tab}0"
+  "Versus in libro : CMII/Scansi ex regulis : DCCXXV/Scansi doctius : DCCCXCVII/Aliter ac regulae : XXXI/Nullum schema congruit : V/Duo schemata congruunt : -/Tria aut plura schemata congruunt : -/"
+expect_eq "doctior: statistics in digits" "$("$scande" --stats --tsv --doctior)" "6${tab}902${tab}725${tab}897${tab}31${tab}5${tab}0${tab}0"
 tabula=$("$scande" --doctior --stats --tsv --liber all)
-expect_eq "doctior: the total" "$(printf '%s\n' "$tabula" | tail -n 1)" "summa${tab}9908${tab}8181${tab}1026${tab}698${tab}3${tab}0"
-expect_eq "doctior: each row adds up" "$(printf '%s\n' "$tabula" | awk -F'\t' '$2!=$3+$4+$5+$6+$7' | wc -l)" 0
+expect_eq "doctior: the total" "$(printf '%s\n' "$tabula" | tail -n 1)" "summa${tab}9908${tab}8181${tab}9782${tab}293${tab}118${tab}8${tab}0"
+expect_eq "doctior: each row adds up" "$(printf '%s\n' "$tabula" | awk -F'\t' '$2!=$4+$6+$7+$8' | wc -l)" 0
 expect_eq "doctior: the rules' column is the rules' own" "$(printf '%s\n' "$tabula" | cut -f1,2,3)" \
   "$("$scande" --stats --tsv --liber all | cut -f1,2,3)"
 expect_eq "doctior: the reader's table" "$("$scande" --doctior --stats --liber all | head -n 1)" \
-  "Liber  Versus           Ex regulis      Ex lexico  Nullum schema  Duo schemata  Tria aut plura"
+  "Liber  Versus           Ex regulis      Doctius             Aliter   Nullum schema  Duo schemata  Tria aut plura"
 ex=$("$scande" --doctior --explain --tsv 22)
 expect_eq "doctior: the lexicon's marks in the machine format" "$(printf '%s\n' "$ex" | awk -F'\t' '$6=="lexicon" {print $4 $5}' | tr '\n' ' ')" \
   "4U 9_ 11_ 32U 34U "
-expect_eq "doctior: explained as the rules explain a verse they scan" "$("$scande" --doctior --explain --tsv 1)" "$expected"
+expect_eq "doctior: a synizesis in the machine format" "$("$scande" --doctior --liber 1 --explain --tsv 195 | grep -c "^195${tab}figura${tab}17${tab}ei${tab}synizesis$")" 1
+expect_eq "doctior: its syllable" "$("$scande" --doctior --liber 1 --explain --tsv 195 | awk -F'\t' '$4==17 {print $2, $5, $6}')" \
+  "syllaba _ synizesis"
+expect_eq "doctior: a hypermetric verse" "$("$scande" --doctior --liber 1 --explain --tsv 332 | awk -F'\t' '$2=="figura" {print $4, $5}')" "e hypermetrus"
+expect_eq "doctior: no figure by the rules" "$("$scande" --liber 1 --explain --tsv 195 | grep -c figura)" 0
+out=$("$scande" --doctior --liber 1 --explain 195)
+for want in "    dEInde    _  synizesis : e et i in deinde unam syllabam faciunt" "  Figurae :" \
+  "    dEInde  synizesis : e et i in deinde unam syllabam faciunt"; do
+  [[ "$out" == *"$want"* ]] && ok || fail "doctior explain reader: missing [$want]"
+done
 out=$("$scande" --doctior --explain 22)
 for want in "    corpOra   U  brevis natura : ex lexico (corpora)" "    nAtorum   _  longa natura : ex lexico (natorum)"; do
   [[ "$out" == *"$want"* ]] && ok || fail "doctior explain reader: missing [$want]"
 done
-[[ "$("$scande" --doctior 22)" == *"Caesura : inventa"$'\n'"  Lexicon : adhibitum"* ]] && ok || fail "doctior reader: the lexicon named"
-expect_eq "doctior reader: a verse the rules scan" "$("$scande" --doctior 1)" "$("$scande" 1)"
+[[ "$("$scande" --doctior 22)" == *"Caesura : inventa"$'\n'"  Lexicon : aliter ac regulae"* ]] && ok || fail "doctior reader: the difference named"
+[[ "$("$scande" --doctior 1)" != *"Lexicon"* ]] && ok || fail "doctior reader: a verse marked as the rules mark it names no difference"
+expect_eq "doctior reader: a verse marked alike, its verse line" "$("$scande" --doctior 1 | sed -n 5p)" "$("$scande" 1 | sed -n 5p)"
 expect_eq "doctior: standard input" "$(sed -n 22p "$here/../../../resources/aeneis/liber06.txt" | "$scande" --doctior --tsv - | cut -f2-)" \
   "$(printf '%s\n' "$v22" | cut -f2-)"
 expect_eq "doctior: a typed verse" "$("$scande" --doctior --text "corpora natorum ; stat ductis sortibus urna." | sed -n 4,5p)" \
   "$("$scande" --doctior 22 | sed -n 4,5p)"
 "$scande" --doctior --attempt 22 "Q2" >/dev/null; expect_eq "doctior: an attempt on a verse only the lexicon scans" "$?" 0
 expect_eq "doctior: the attempt judged" "$("$scande" --doctior --attempt XXII "Q2 Q5" | sed -n 5p)" "flags${tab}000101001000"
-expect_eq "doctior: a verse the rules scan, judged alike" "$("$scande" --doctior --attempt 1 "$ops")" "$("$scande" --attempt 1 "$ops")"
-expect_eq "doctior: book IV" "$("$scande" --doctior --liber IV --stats --tsv | cut -f3,4)" "599${tab}67"
+expect_eq "doctior: a verse the rules scan, judged alike" "$("$scande" --doctior --attempt 1 "$ops" | sed -n 5p)" "$("$scande" --attempt 1 "$ops" | sed -n 5p)"
+expect_eq "doctior: book IV" "$("$scande" --doctior --liber IV --stats --tsv | cut -f3,4)" "599${tab}698"
 
 # a teacher's text: macrons, CRLF, a Latin-1 line; its own range; faults told in Latin and English
 dir=$(mktemp -d); trap 'rm -rf "$dir"' EXIT
@@ -242,7 +252,7 @@ err=$("$scande" --textus "$dir/doctus.txt" --stats 2>&1 >/dev/null); rc=$?
 expect_eq "text only the lexicon scans, without it" "$rc" 2
 [[ "$err" == *"Nullum versum huius textus scandere possum"* ]] && ok || fail "text only the lexicon scans: $err"
 expect_eq "text only the lexicon scans, with it" "$("$scande" --doctior --textus "$dir/doctus.txt" --stats --tsv)" \
-  "doctus.txt${tab}2${tab}0${tab}1${tab}1${tab}0${tab}0"
+  "doctus.txt${tab}2${tab}0${tab}1${tab}0${tab}1${tab}0${tab}0"
 # Ovid: the works beside the Aeneid, each line in its metre
 expect_eq "a pentameter of the Amores (Am. I 1, 4)" "$("$scande" --opus amores --tsv 8)" \
   "8${tab}1${tab}|dicitur| atqu u|num| // surripu|isse pe|dem|${tab}| _ U U | _    _| _ | //  _  U U|_  U  U| ? |"
@@ -298,8 +308,65 @@ expect_eq "Amores: the reader's single book" "$("$scande" --stats --liber "Am. I
 expect_eq "the reader's table names the books as cited" "$("$scande" --stats --liber all --opus met | awk '{print $1 $2}' | sed -n '2p;16p;17p' | tr '\n' ' ')" \
   "Met.I Met.XV SummaMMMMMMMMMMMMX "
 expect_eq "the Aeneid's table stays its own" "$("$scande" --stats --tsv --liber all --opus aeneis)" "$("$scande" --stats --tsv --liber all)"
-expect_eq "doctior: a pentameter by the rules alone" "$("$scande" --doctior --opus amores --tsv --all | awk 'NR%2==0')" \
-  "$("$scande" --opus amores --tsv --all | awk 'NR%2==0')"
+
+# --doctior on Ovid: every line read lexicon first in its metre, in every mode
+expect_eq "doctior: a pentameter the lexicon scans as the rules do (Am. I 1, 2)" "$("$scande" --doctior --opus amores --tsv 6)" \
+  "6${tab}1${tab}|edere| materi|a| // conveni|ente mo|dis|${tab}|_ U U|  _ U U|_| //  _  U U|_  U  U| _ |"
+expect_eq "doctior: a pentameter only a listed synizesis scans (Am. II 4, 20)" "$("$scande" --doctior --liber "Am. II" --tsv 142)" \
+  "142${tab}1${tab}|carmina| cui place|o| // protinus| ipsa pla|cet|${tab}| _  U U|  _    U U|_| //   _ U U | _  U   U| U |"
+expect_eq "doctior: a pentameter scanned by a mark put back (Am. II 1, 2)" "$("$scande" --doctior --liber "Am. II" --tsv 2)" \
+  "2${tab}1${tab}|ill ego| nequiti|ae| // naso po|eta me|ae|${tab}|_   U U|  _  U U|_ | //  _ U  U|_ U  U|_ |"
+expect_eq "doctior: a spondaic hexameter of the Metamorphoses (Met. I 117)" "$("$scande" --doctior --liber "Met. I" --tsv 117 | cut -f2,3)" \
+  "1${tab}|perqu hie|mes aes|tusqu // et i|naequa|lis au|tumnos|"
+out=$("$scande" --doctior --liber "Am. II" 2)
+[[ "$out" == *"Pentameter : dactylus dactylus syllaba media ; dactylus dactylus syllaba ultima"$'\n'"  Diaeresis : inventa"$'\n'"  Lexicon : aliter ac regulae"* ]] \
+  && ok || fail "doctior reader: a pentameter marked otherwise than by the rules: $out"
+[[ "$("$scande" --doctior --opus amores 6)" != *"Lexicon"* ]] && ok || fail "doctior reader: a pentameter marked alike names no difference"
+expect_eq "doctior: a pentameter typed in" "$("$scande" --doctior --metrum pentametri --text "carmina cui placeo, protinus ipsa placet." | sed -n 4,5p)" \
+  "$("$scande" --doctior --liber "Am. II" 142 | sed -n 4,5p)"
+expect_eq "doctior: couplets on standard input" "$(sed -n 141,142p "$here/../../../resources/ovidius/amores2.txt" | "$scande" --doctior --metrum elegi --tsv - | cut -f2-)" \
+  "$("$scande" --doctior --liber "Am. II" --tsv 141 142 | cut -f2-)"
+ex=$("$scande" --doctior --liber "Am. II" --explain --tsv 142)
+expect_eq "doctior: a pentameter's synizesis in the machine format" "$(printf '%s\n' "$ex" | awk -F'\t' '$2=="figura" || $2=="caesura" {print $4, $5}')" \
+  "ui synizesis"$'\n'"diaeresis "
+expect_eq "doctior: its syllables' codes" "$(printf '%s\n' "$ex" | awk -F'\t' '$2=="syllaba" {print $6}' | sort -u | tr '\n' ' ')" \
+  "ante-vocalem lexicon metrum natura-o positio posterior synizesis "
+out=$("$scande" --doctior --liber "Am. II" --explain 2)
+for want in "    nasO       U  ex metro : verbum in o desinit, sed versus brevem poscit" "  Syllaba media" \
+    "  Diaeresis : post syllabam mediam, inter partes versus"; do
+  [[ "$out" == *"$want"* ]] && ok || fail "doctior: a pentameter explained: missing [$want]"
+done
+ops="Q2 Q2 Q5 Q7 Q10 Q10 Q15 Q17 Q18 Q18 Q22 Q22 Q24 Q26 Q29 Q29 Q32 Q36 Q38 C19 P37 P28 P18 P17 P7"
+expect_eq "doctior: an attempt on a pentameter only the lexicon scans, all right" \
+  "$("$scande" --doctior --liber "Am. II" --attempt 142 "$ops" | sed -n 5p)" "flags${tab}001000100101"
+expect_eq "doctior: the same with cu-i marked as two syllables" \
+  "$("$scande" --doctior --liber "Am. II" --attempt 142 "${ops/Q10 Q10/Q10 Q11}" | sed -n 5p)" "flags${tab}000100010100"
+"$scande" --liber "Am. II" --attempt 142 "$ops" >/dev/null 2>&1; expect_eq "without the option the rules refuse it" "$?" 1
+# the option's counts per book, each line in its metre: lines, by the rules, lexicon first, marked otherwise,
+# refused with none, two, three or more patterns; the Amores' pentameters and those scanned
+tabula=$("$scande" --doctior --stats --tsv --liber all --opus metamorphoses)
+expect_eq "doctior: the Metamorphoses book by book" "$tabula" "$(printf '%s\n' \
+  "1${tab}780${tab}643${tab}767${tab}33${tab}10${tab}3${tab}0" "2${tab}876${tab}733${tab}872${tab}34${tab}4${tab}0${tab}0" \
+  "3${tab}734${tab}597${tab}725${tab}21${tab}6${tab}3${tab}0" "4${tab}804${tab}657${tab}788${tab}24${tab}14${tab}2${tab}0" \
+  "5${tab}679${tab}545${tab}661${tab}20${tab}15${tab}3${tab}0" "6${tab}722${tab}600${tab}714${tab}32${tab}6${tab}2${tab}0" \
+  "7${tab}866${tab}704${tab}858${tab}37${tab}8${tab}0${tab}0" "8${tab}885${tab}736${tab}871${tab}42${tab}12${tab}2${tab}0" \
+  "9${tab}798${tab}655${tab}793${tab}17${tab}4${tab}1${tab}0" "10${tab}740${tab}625${tab}736${tab}14${tab}4${tab}0${tab}0" \
+  "11${tab}796${tab}649${tab}779${tab}25${tab}16${tab}1${tab}0" "12${tab}629${tab}521${tab}620${tab}17${tab}9${tab}0${tab}0" \
+  "13${tab}969${tab}794${tab}962${tab}37${tab}7${tab}0${tab}0" "14${tab}852${tab}712${tab}850${tab}11${tab}2${tab}0${tab}0" \
+  "15${tab}880${tab}742${tab}871${tab}25${tab}8${tab}1${tab}0" "summa${tab}12010${tab}9913${tab}11867${tab}389${tab}125${tab}18${tab}0")"
+expect_eq "doctior: the Amores book by book" "$("$scande" --doctior --stats --tsv --liber all --opus amores)" "$(printf '%s\n' \
+  "1${tab}779${tab}668${tab}774${tab}22${tab}5${tab}0${tab}0${tab}389${tab}387" \
+  "2${tab}813${tab}701${tab}801${tab}30${tab}12${tab}0${tab}0${tab}406${tab}405" \
+  "3${tab}871${tab}748${tab}861${tab}27${tab}10${tab}0${tab}0${tab}435${tab}431" \
+  "summa${tab}2463${tab}2117${tab}2436${tab}79${tab}27${tab}0${tab}0${tab}1230${tab}1223")"
+expect_eq "doctior: the rules' column is the rules' own" "$("$scande" --doctior --stats --tsv --liber all --opus amores | cut -f1,2,3)" \
+  "$("$scande" --stats --tsv --liber all --opus amores | cut -f1,2,3)"
+expect_eq "doctior: every accepted line of Am. III lexicon first, as many as its statistics say" \
+  "$("$scande" --doctior --liber "Am. III" --tsv --all | awk -F'\t' '$2==1' | wc -l)" 861
+expect_eq "doctior: the reader's single book" "$("$scande" --doctior --stats --liber "Am. II" | tr '\n' '/')" \
+  "Versus in libro : DCCCXIII/Scansi ex regulis : DCCI/Scansi doctius : DCCCI/Aliter ac regulae : XXX/Nullum schema congruit : XII/Duo schemata congruunt : -/Tria aut plura schemata congruunt : -/Pentametri : CDVI/Pentametri scansi : CDV/"
+expect_eq "doctior: the reader's table of a work" "$("$scande" --doctior --stats --liber all --opus amores | head -n 1)" \
+  "Liber    Versus     Ex regulis  Doctius    Aliter  Nullum schema  Duo schemata  Tria aut plura  Pentametri  Pentametri scansi"
 
 # a pentameter explained: the long at the middle, the fixed second half, the diaeresis (Am. I 1, 2)
 expected=$(printf '%s\n' \
@@ -362,6 +429,8 @@ expect_eq "text of couplets" "$("$scande" --textus "$dir/elegi.txt" --tsv --all 
   "$("$scande" --opus amores --tsv 5 6 | cut -f2-)"
 expect_eq "text of couplets: statistics" "$("$scande" --textus "$dir/elegi.txt" --stats --tsv)" \
   "elegi.txt${tab}2${tab}2${tab}0${tab}0${tab}0${tab}1${tab}1"
+expect_eq "text of couplets: statistics lexicon first" "$("$scande" --doctior --textus "$dir/elegi.txt" --stats --tsv)" \
+  "elegi.txt${tab}2${tab}2${tab}2${tab}0${tab}0${tab}0${tab}0${tab}1${tab}1"
 printf 'metrum: iambi\nArma gravi numero violentaque bella parabam\n' > "$dir/iambi.txt"
 err=$("$scande" --textus "$dir/iambi.txt" --stats 2>&1 >/dev/null); rc=$?
 expect_eq "a metre not known" "$rc" 2
