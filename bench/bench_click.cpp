@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Metrum1.h"
-#include "cancelli.h"
+#include "cancelli/cancelli.h"
+#include "fenestra/Metrum1.h"
 #include "corpus.h"
 
 namespace {

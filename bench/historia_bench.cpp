@@ -14,13 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Metrum1.h"
 #include "acta.h"
-#include "cancelli.h"
 #include "corpus.h"
-#include "historia.h"
+#include "fenestra/Metrum1.h"
+#include "historia/historia.h"
 #include "iudicium.h"
-#include "memoria.h"
 #include "notae.h"
 
 namespace {
@@ -63,7 +61,7 @@ void BM_Laboravi(benchmark::State& state)
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/historia-bench-XXXXXX"));
     TScandor w;
     if (state.range(0) != 0)
-        w.memoria().aperi(dir.filePath(QStringLiteral("historia.sqlite")), dir.filePath(QStringLiteral("scandor.conf")));
+        w.aperimemoriam(dir.filePath(QStringLiteral("historia.sqlite")), dir.filePath(QStringLiteral("scandor.conf")));
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         std::abort();

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#include "applicatio.h"
+#include "applicatio/applicatio.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     Speculator s;
     if (std::strcmp(argv[1], "scandor") == 0) {
         Applicatio a;
-        a.aperimemoriam(historia::Historia::locusdefaltus(), historia::Praeferentiae::locusdefaltus(), true); // as the program does
+        a.aperimemoriam(Applicatio::locushistoriae(), Applicatio::locuspraeferentiarum(), true); // as the program does
         a.scandor.installEventFilter(&s);
         a.scandor.show();
         return QApplication::exec();

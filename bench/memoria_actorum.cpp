@@ -12,8 +12,7 @@
 #include <cstdlib>
 #include <sys/resource.h>
 
-#include "Metrum1.h"
-#include "cancelli.h"
+#include "fenestra/Metrum1.h"
 #include "residens.h"
 
 int main(int argc, char** argv)

@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "Progressus.h"
+#include "memoria/Progressus.h"
 #include "exemplum.h"
 
 namespace {

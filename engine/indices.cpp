@@ -136,7 +136,8 @@ std::span<const Lemma> Indices::quaere(Index index, std::string_view forma) cons
             bool operator()(std::string_view s, const Lemma& l) const { return s < l.forma; }
         };
         const auto [a, b] = std::equal_range(x.formae.begin(), x.formae.end(), f, Ordo{});
-        return {a, b};
+        // a pointer and a count: the browser's libc++ has no span from two iterators
+        return {x.formae.data() + (a - x.formae.begin()), static_cast<std::size_t>(b - a)};
     };
     if (const auto s = formae(forma); !s.empty())
         return s;

@@ -37,12 +37,6 @@ std::string sententia(std::span<const Observatio> observationes)
     return s;
 }
 
-bool Collatio::nihilerratum() const
-{
-    return std::all_of(observationes.begin(), observationes.end(),
-        [](const Observatio& o) { return o.status == Status::recta; });
-}
-
 namespace {
 
 bool quantitas(char c) { return c == 'U' || c == '_'; }

@@ -79,7 +79,8 @@ struct Collatio {
 
     // The findings at one column of the student's lines.
     std::span<const Observatio> ad(std::int32_t columna) const;
-    // Nothing wrong and nothing missing.
+    // Nothing wrong and nothing missing: no finding is a mistake (errata.h)
+    // when every kind of mark counts.
     bool nihilerratum() const;
 };
 

@@ -27,8 +27,6 @@ void Exercitium::incipe()
     condicio = Condicio::notans;
     versusservatus = versusdiscipuli;
     notaediscipuli.assign(versusdiscipuli.size(), ' ');
-    pingenotasdiscipuli = true;
-    pingeversumdiscipuli = true;
 }
 
 void Exercitium::deleiudicium()

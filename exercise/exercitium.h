@@ -68,12 +68,6 @@ struct Exercitium : scansio::Machina {
     std::int32_t periodusmonendi = periodusinitialis; // ms until the next comment
     std::int32_t spatiumtemporis = 90; // seconds allowed for one verse
 
-    // Paint flags: the grid's next drawing draws the whole row, then clears its flag.
-    bool pingenotasdiscipuli = false;
-    bool pingeversumdiscipuli = false;
-    bool pingenotasmagistri = false;
-    bool pingeversummagistri = false;
-
     // The user's settings; they start each run at these values.
     bool horologiumvolo = true;
     bool sonusvolo = false;

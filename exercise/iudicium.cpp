@@ -181,10 +181,6 @@ Consilium iudica(Exercitium& e, Acta& acta, bool tempusexactum)
     c.commenta = e.sonusvolo;
     scribenumeros(e);
     c.revela = !e.omniarecta && (tempusexactum || !e.nihilactum);
-    if (c.revela) {
-        e.pingenotasmagistri = true;
-        e.pingeversummagistri = true;
-    }
     c.inscribe = tempusexactum || !e.nihilactum;
     if (c.inscribe)
         acta.inscribeconatum(e);

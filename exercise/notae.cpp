@@ -131,14 +131,4 @@ void notacaesuram(Exercitium& e, int p)
     e.versusservatus = V;
 }
 
-int columna(int x, int y, int n, int altitudo, int latitudo)
-{
-    if (n <= 0 || x < 0 || y < 0 || y >= altitudo)
-        return 0;
-    const int lata = latitudo / n;
-    if (lata <= 0 || x / lata >= n)
-        return 0;
-    return x / lata + 1;
-}
-
 } // namespace exercitatio

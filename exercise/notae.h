@@ -30,14 +30,4 @@ void notacaesuram(Exercitium& e, int p);
 // The column of the first vowel of the student's verse line, 0 when it has none.
 int primavocalis(const Exercitium& e);
 
-// The width of the grids, in pixels.
-inline constexpr int latitudocancellorum = 610;
-// Row heights: the upper row is 30 pixels high, the lower 24.
-inline constexpr int altitudonotarum = 30;
-inline constexpr int altitudoversus = 24;
-
-// The 1-based column under pixel (x, y) of a grid whose n columns are each
-// (width div n) pixels wide from its left edge; 0 beside the cells.
-int columna(int x, int y, int n, int altitudo, int latitudo = latitudocancellorum);
-
 } // namespace exercitatio

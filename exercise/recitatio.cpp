@@ -174,6 +174,13 @@ std::optional<Recitatio> recitatio(const Explicatio& x, int brevis)
         if (g.syllaba != prior) {
             distribue(g.syllaba);
             prior = g.syllaba;
+        } else {
+            // two vowels of one syllable with letters between them (the h of a
+            // dehinc read as one syllable): the letters are spoken in their place
+            for (const Signum* h : inter)
+                if (h->littera != 0)
+                    partes[static_cast<std::size_t>(prior)].push_back(h);
+            inter.clear();
         }
         partes[static_cast<std::size_t>(g.syllaba)].push_back(&g);
     }

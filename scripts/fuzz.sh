@@ -64,7 +64,7 @@ for target in fuzz_scansio fuzz_conatus fuzz_textus; do
       "$@" "$work" "$seeds" > "$log" 2>&1; then
     grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss)' "$log"
   else
-    grep -E 'ERROR|SUMMARY|runtime error|Test unit written' "$log" | head -20
+    grep -E 'ERROR|SUMMARY|runtime error|invariant failed|Test unit written' "$log" | head -20
     echo "fuzzing found a failure in $target (input kept in $artifacts)" >&2
     status=1
   fi

@@ -25,7 +25,6 @@ TEST(Exercitium, StartAndBackToIdle)
     EXPECT_EQ(e.conatus, 1);
     EXPECT_EQ(e.versusservatus, e.versusdiscipuli);
     EXPECT_EQ(e.notaediscipuli, std::string(e.versusdiscipuli.size(), ' '));
-    EXPECT_TRUE(e.pingenotasdiscipuli && e.pingeversumdiscipuli);
 
     e.prosodiabona = e.omniarecta = true;
     e.tempuselapsum = 40;

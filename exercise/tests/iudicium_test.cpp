@@ -136,7 +136,6 @@ TEST(Iudicium, WorkedAttemptIsWhollyRightAndLoggedNotShown)
     EXPECT_FALSE(c.commenta);
     EXPECT_EQ(acta.versusscansi().size(), 4u);
     EXPECT_EQ(e.prosodiaemendata + e.pedesbenesecreti + e.caesurarecteposita, 3);
-    EXPECT_FALSE(e.pingenotasmagistri);
 }
 
 // "Laboravi" and the clock's time-out differ on nothing marked and on all right.
@@ -166,7 +165,6 @@ TEST(Iudicium, LaboraviAgainstTimeOut)
             EXPECT_EQ(r.revela, tempus ? c.revelaT : c.revelaL) << c.nomen << (tempus ? " time-out" : " Laboravi");
             EXPECT_EQ(r.inscribe, tempus ? c.inscribeT : c.inscribeL) << c.nomen;
             EXPECT_EQ(acta.versusscansi().size(), r.inscribe ? 4u : 0u) << c.nomen;
-            EXPECT_EQ(e.pingenotasmagistri, r.revela) << c.nomen;
             EXPECT_EQ(r.commenta, tempus);
             EXPECT_EQ(r.pergisne, !tempus);
         }

@@ -179,24 +179,4 @@ TEST(Notacaesuram, OnTheBlankOfAnElidedLetterLeavesABlank)
     EXPECT_EQ(e.versusdiscipuli, "arm  virumque cano");
 }
 
-TEST(Columna, PixelsToColumns)
-{
-    const struct {
-        int x, y, n, altitudo, p;
-    } casus[] = {
-        {0, 0, 46, 30, 1},     // 13-pixel columns
-        {12, 29, 46, 30, 1},
-        {13, 0, 46, 30, 2},
-        {597, 0, 46, 30, 46},
-        {598, 0, 46, 30, 0},   // the 12 pixels right of the last column
-        {5, 24, 46, 24, 0},    // below the lower grid's row
-        {-1, 5, 46, 30, 0},
-        {5, -1, 46, 30, 0},
-        {5, 5, 0, 30, 0},
-        {5, 5, 700, 30, 0},    // too many columns to have a width
-    };
-    for (const auto& c : casus)
-        EXPECT_EQ(exercitatio::columna(c.x, c.y, c.n, c.altitudo), c.p) << c.x << "," << c.y << " n=" << c.n;
-}
-
 } // namespace

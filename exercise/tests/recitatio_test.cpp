@@ -80,6 +80,15 @@ TEST(Recitatio, ReadsEachFixtureVerseSyllableBySyllable)
 
 // The free last syllable is read long and marked as free; a last syllable
 // the rules made long is not free.
+// Read lexicon first, dehinc is one syllable: its h is spoken between the two
+// vowels, not after them.
+TEST(Recitatio, SpeaksTheLettersOfASynizesisInTheirPlace)
+{
+    const auto r = exercitatio::recitatio(versus(1, 131), true);
+    ASSERT_TRUE(r);
+    EXPECT_NE(lege(*r).syllabae.find(" dehinc "), std::string::npos) << lege(*r).syllabae;
+}
+
 TEST(Recitatio, ReadsTheFreeLastSyllableLong)
 {
     const auto r = exercitatio::recitatio(versus(1, 1), false);

@@ -1,0 +1,384 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The five windows together: the dialogs acting on the real main window.
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "applicatio/applicatio.h"
+#include "notae.h"
+#include "numerusromanus.h"
+#include "purgaversum.h"
+#include "cancelli/cancelli.h"
+#include "charta.h"
+#include "nuntii.h"
+#include "impressio/officina.h"
+#include "sonus/sonus.h"
+
+class ApplicatioTest : public QObject {
+    Q_OBJECT
+
+    static void monstra(Applicatio& a)
+    {
+        a.scandor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.scandor));
+    }
+
+private slots:
+    void onlyTheMainWindowIsShownAtStart()
+    {
+        Applicatio a;
+        monstra(a);
+        QVERIFY(a.scandor2().isHidden() && a.horologium().isHidden() && a.de().isHidden() && a.auxilia().isHidden());
+    }
+
+    void theVerseDialogStartsAnExerciseInTheMainWindow()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor2().show(); // as aperi() does, but without waiting in exec()
+        a.scandor2().UpDown3->stepDown(); // 900, a verse the engine accepts
+        QCOMPARE(a.scandor2().numeruselectus, 900);
+        a.scandor2().Consentio->click();
+        QCOMPARE(a.scandor.partes().Numerus->text(), QStringLiteral("Nunc versum CM scandimus"));
+        QCOMPARE(a.scandor.status().numerusversus, 899);
+        QVERIFY(a.scandor.notans() && a.scandor.partes().Clepsydra->isActive());
+        QVERIFY(a.scandor2().isHidden());
+    }
+
+    // Each book through the menu: the caption, the verse dialog's spinners
+    // stopping at the book's last line, the verse shown for a number, and the
+    // random draw inside the book.
+    void eachBookOfTheMenu()
+    {
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+            const scansio::Liber& liber = scansio::liber(n);
+            p.Libri[n - 1]->trigger();
+            QVERIFY(p.Libri[n - 1]->isChecked());
+            QCOMPARE(a.scandor.windowTitle(), QString::fromStdString(std::string(scansio::tituli[n - 1])));
+            QCOMPARE(p.Libri[n - 1]->text().section(QLatin1Char('.'), 0, 0), QString::fromStdString(numerusromanus(n)));
+            a.scandor2().show();
+            QCOMPARE(a.scandor2().UpDown3->maximum(), liber.numerus() / 100 * 100);
+            // the last verse of the book, then one past the closing empty line
+            const int ultimus = liber.numerus() - 1;
+            a.scandor2().UpDown3->setValue(ultimus / 100 * 100);
+            a.scandor2().UpDown2->setValue(ultimus % 100 / 10 * 10);
+            a.scandor2().UpDown1->setValue(ultimus % 10 == 0 ? 1 : ultimus % 10 - 1);
+            a.scandor2().UpDown1->stepUp();
+            QCOMPARE(a.scandor2().numeruselectus, ultimus);
+            QCOMPARE(a.scandor2().Versus->text().toLatin1(), QByteArray(liber.versus(ultimus - 1).data(),
+                qsizetype(liber.versus(ultimus - 1).size())));
+            a.scandor2().Cancello->click();
+            a.scandor.sortireversum(static_cast<std::uint64_t>(n));
+            QCOMPARE(a.scandor.status().liber, numerusromanus(n));
+            QVERIFY(a.scandor.status().numerusversus < liber.numerus());
+            QCOMPARE(a.scandor.status().versusdiscipuli, scansio::purgaversum(liber.versus(a.scandor.status().numerusversus)));
+            // no other book may be chosen while a verse is being marked
+            QVERIFY(!p.Libri[0]->isEnabled() && !p.Textumaperire1->isEnabled());
+            p.Laboravi->click();
+            p.Pergisne->click();
+            QVERIFY(p.Libri[0]->isEnabled() && p.Textumaperire1->isEnabled());
+        }
+    }
+
+    // A teacher's own text: its name in the caption, its lines in the dialog
+    // and the draw; a file that cannot be read changes nothing and says so.
+    void aTeachersText()
+    {
+        QTemporaryDir dir;
+        const QString bonus = dir.filePath(QStringLiteral("Eclogae.txt"));
+        QFile f(bonus);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Tityre, t\xc5\xab patulae recub\xc4\x81ns sub tegmine f\xc4\x81g\xc4\xab\r\n"
+                "silvestrem tenui M\xc5\x8dsam medit\xc4\x81ris av\xc4\x93n\xc4\x81;\r\n");
+        f.close();
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        p.Libri[1]->trigger();
+        QVERIFY(a.scandor.aperitextum(bonus));
+        QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
+        for (QAction* l : p.Libri)
+            QVERIFY(!l->isChecked());
+        a.scandor2().show();
+        QCOMPARE(a.scandor2().UpDown3->maximum(), 0);
+        QCOMPARE(a.scandor2().UpDown2->maximum(), 0);
+        QCOMPARE(a.scandor2().UpDown1->maximum(), 2);
+        a.scandor2().UpDown1->stepUp();
+        QCOMPARE(a.scandor2().Versus->text(), QStringLiteral("Tityre, tu patulae recubans sub tegmine fagi"));
+        a.scandor2().Cancello->click();
+        a.scandor.sortireversum(1);
+        QCOMPARE(a.scandor.status().liber, std::string("Eclogae.txt"));
+
+        p.Laboravi->click();
+        p.Pergisne->click();
+        Nuntii nuntii;
+        QVERIFY(!a.scandor.aperitextum(dir.filePath(QStringLiteral("nusquam.txt"))));
+        QTRY_COMPARE(nuntii.size(), 1);
+        QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")});
+        QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
+        QCOMPARE(a.scandor.liber().numerus(), 2);
+    }
+
+    // "Machina doctior": off at the first start; on, the verse dialog takes
+    // verse XXII, which the rules refuse (two patterns fit), and the reasons
+    // after judging name the lexicon for the marks it set.
+    void machinaDoctior()
+    {
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        QVERIFY(!p.Doctior1->isChecked() && !a.scandor.status().doctior);
+        const auto elige22 = [&] {
+            a.scandor2().show();
+            a.scandor2().UpDown2->setValue(10);
+            a.scandor2().UpDown1->setValue(1);
+            a.scandor2().UpDown2->stepUp(); // XX
+            a.scandor2().UpDown1->stepUp(); // II
+            QCOMPARE(a.scandor2().numeruselectus, 22);
+            a.scandor2().Consentio->click();
+        };
+        elige22();
+        QVERIFY(!a.scandor.notans());
+        QVERIFY(a.scandor2().NonPossum->isVisible()); // refused, as the rules alone refuse it
+        a.scandor2().Cancello->click();
+
+        p.Doctior1->trigger();
+        QVERIFY(a.scandor.status().doctior);
+        elige22();
+        QVERIFY(a.scandor.notans());
+        QVERIFY(a.scandor.status().exlexico);
+        QCOMPARE(p.Numerus->text(), QStringLiteral("Nunc versum XXII scandimus"));
+        const int lata = p.scansiodiscipuli->latitudocolumnae();
+        const int prima = exercitatio::primavocalis(a.scandor.status()); // a short mark on the first syllable
+        QTest::mouseClick(p.scansiodiscipuli, Qt::LeftButton, {}, QPoint((prima - 1) * lata + lata / 2, 10));
+        p.Laboravi->click();
+        QVERIFY(p.scansiomagistri->isVisible());
+        bool lexicon = false;
+        for (int k = 0; k < p.scansiomagistri->columnae(); ++k)
+            lexicon = lexicon || p.scansiomagistri->ratio(k).contains(QStringLiteral("ex lexico ("));
+        QVERIFY2(lexicon, "no mark of verse XXII names the lexicon");
+    }
+
+    void aRefusalWithSoundIsSpoken()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor.partes().Sonus1->trigger();
+        a.scandor2().show();
+        a.scandor2().Versus->setText(QStringLiteral("externique iterum thalami."));
+        a.scandor2().Consentio->click();
+        QCOMPARE(a.scandor.sonus().ultima(), exercitatio::Clip::rursus);
+        QVERIFY(!a.scandor.notans());
+        QVERIFY(a.scandor2().NonPossum->isHidden());
+    }
+
+    void helpPausesTheCountdownAndClaudereResumesIt()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor.sortireversum(3);
+        a.scandor.ClepsydraTimer();
+        a.scandor.partes().Auxilium->click();
+        QVERIFY(a.auxilia().isVisible());
+        QVERIFY(!a.scandor.clepsydraactiva());
+        QCOMPARE(a.scandor.partes().Chrono->text(), QStringLiteral("LXXXIX"));
+        // the student may go on marking while help is open
+        QVERIFY(a.scandor.partes().scansiodiscipuli->isEnabled());
+        a.auxilia().Claudere->click();
+        QVERIFY(a.scandor.clepsydraactiva());
+        a.scandor.ClepsydraTimer();
+        QCOMPARE(a.scandor.partes().Chrono->text(), QStringLiteral("LXXXVIII"));
+    }
+
+    void helpClosedAfterTheJudgingRestartsNoCountdown()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor.sortireversum(3);
+        a.scandor.partes().Auxilium->click();
+        a.scandor.partes().Laboravi->click();
+        a.scandor.partes().Pergisne->click();
+        a.auxilia().Claudere->click();
+        QVERIFY(!a.scandor.clepsydraactiva());
+    }
+
+    void theClockDialogChangesTheLimitWhileMarking()
+    {
+        Applicatio a;
+        monstra(a);
+        a.scandor.sortireversum(5);
+        for (int k = 0; k < 20; ++k)
+            a.scandor.ClepsydraTimer();
+        // the button Tempus stays enabled while marking with the clock on
+        QVERIFY(a.scandor.partes().Tempus->isEnabled() && !a.scandor.partes().Tempus1->isEnabled());
+        a.horologium().show();
+        a.horologium().decem->setText(QStringLiteral("30"));
+        a.horologium().Consentio->click();
+        QCOMPARE(a.scandor.status().spatiumtemporis, 30);
+        for (int k = 0; k < 9; ++k)
+            a.scandor.ClepsydraTimer();
+        QCOMPARE(a.scandor.partes().Chrono->text(), QStringLiteral("I"));
+        a.scandor.ClepsydraTimer(); // 30: the chime
+        QCOMPARE(a.scandor.sonus().rogationes(exercitatio::Clip::carillon), 1);
+        a.scandor.ClepsydraTimer();
+        a.scandor.ClepsydraTimer(); // 32: time is out
+        QVERIFY(!a.scandor.notans() && a.scandor.partes().Pergisne->isVisible());
+    }
+
+    // Run by ctest beside the private CUPS of the printing tests.
+    void helpPrintedOnTheRealPrinter()
+    {
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
+        const QDateTime ante = QDateTime::currentDateTime().addSecs(-1);
+        Applicatio a;
+        monstra(a);
+        a.scandor.partes().Auxilium->click();
+        Nuntii nuntii;
+        a.auxilia().Imprimere->click();
+        QVERIFY(a.auxilia().isVisible()); // the help window stays open
+        const QString pdf = charta::exspecta(QStringLiteral("Tibi auxilium venio !"), ante, QStringLiteral("auxilium-cups"));
+        QVERIFY2(!pdf.isEmpty(), "no printout landed");
+        const QString titulus = charta::indicium(pdf, QStringLiteral("Title"));
+        QVERIFY2(titulus.contains(QStringLiteral("Tibi auxilium venio !")), qPrintable(titulus));
+        QVERIFY2(charta::atramentum(charta::pinge(pdf, 50, QStringLiteral("auxilium-cups"))) > 500,
+            "the printed page is blank");
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 30000);
+        QVERIFY2(nuntii.isEmpty(), qPrintable(nuntii.omnes()));
+    }
+
+    // Run by ctest beside the private CUPS, frozen for the test. The help was
+    // opened before the verse was drawn, so the countdown runs beside it; its
+    // "Imprimere" comes straight back, the countdown goes on ticking while the
+    // printer keeps silent, and a few seconds later the student reads that it
+    // does not answer. Once it wakes, the help prints.
+    void helpPrintedWhileThePrinterIsSilent()
+    {
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
+        const QDateTime ante = QDateTime::currentDateTime().addSecs(-1);
+        Applicatio a;
+        monstra(a);
+        a.scandor.partes().Auxilium->click();
+        a.scandor.sortireversum(3);
+        QVERIFY(a.auxilia().isVisible() && a.scandor.clepsydraactiva());
+        Nuntii nuntii;
+
+        charta::Silentium silentium;
+        QVERIFY2(silentium.factum(), "the private cupsd could not be frozen");
+        const std::int32_t tempus = a.scandor.status().tempuselapsum;
+        QElapsedTimer t;
+        t.start();
+        a.auxilia().Imprimere->click();
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QStringLiteral("the click took %1 ms").arg(t.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(!nuntii.isEmpty(), 30000);
+        qInfo("the message came %lld ms after the click", static_cast<long long>(t.elapsed()));
+        QCOMPARE(nuntii.lecti()[0].textus, QStringLiteral("Typographus non respondet : hunc textum imprimere non possum."));
+        QCOMPARE(nuntii.lecti()[0].titulus, QStringLiteral("Imprimere"));
+        QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")});
+        // some five seconds of waiting: the clock has counted them
+        const std::int32_t elapsum = a.scandor.status().tempuselapsum - tempus;
+        qInfo("the countdown moved %d s meanwhile", int(elapsum));
+        QVERIFY2(elapsum >= 2, qPrintable(QStringLiteral("the countdown moved %1 s").arg(elapsum)));
+        QVERIFY(a.scandor.clepsydraactiva() && a.scandor.notans());
+        QVERIFY(a.auxilia().isVisible());
+
+        QVERIFY(silentium.solve());
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 60000);
+        a.auxilia().Imprimere->click();
+        const QString pdf = charta::exspecta(QStringLiteral("Tibi auxilium venio !"), ante, QStringLiteral("auxilium-silentium"));
+        QVERIFY2(!pdf.isEmpty(), "no printout landed once the printer woke");
+        QVERIFY2(charta::indicium(pdf, QStringLiteral("Title")).contains(QStringLiteral("Tibi auxilium venio !")),
+            qPrintable(charta::indicium(pdf, QStringLiteral("Title"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!impressio::occupata(), 30000);
+        QCOMPARE(nuntii.size(), 1);
+    }
+
+    // Run by ctest beside the private CUPS, frozen for the test: the trainer
+    // (exitus_probatio, which ends as the real one does) is closed while its
+    // printout hangs on the service, and must end at once, not when the
+    // service would have given up, minutes later.
+    void exitWhileThePrinterIsSilent()
+    {
+        if (const QString cur = charta::cursusimpeditus(); !cur.isEmpty())
+            QSKIP(qPrintable(cur));
+        charta::Silentium silentium;
+        QVERIFY2(silentium.factum(), "the private cupsd could not be frozen");
+        QProcess programma;
+        programma.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer t;
+        t.start();
+        programma.start(QStringLiteral(EXITUS_PROBATIO), {});
+        if (!programma.waitForFinished(40000)) {
+            programma.kill();
+            programma.waitForFinished();
+            QFAIL(qPrintable(QStringLiteral("the trainer still ran %1 s after it was closed").arg(t.elapsed() / 1000)));
+        }
+        const QByteArray dictum = programma.readAllStandardOutput();
+        QVERIFY2(dictum.contains("opus pendet"), dictum.constData()); // it really was waiting on the printer
+        QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programma.exitCode(), 0);
+        qInfo("the trainer ended %lld ms after it started", static_cast<long long>(t.elapsed()));
+    }
+
+    // "Exitus" and "Exire" end the program from any state, also with a
+    // secondary window open: the event loop returns.
+    void exitusEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("globulus");
+        QTest::addColumn<bool>("notans");
+        QTest::newRow("Exitus, idle") << true << false;
+        QTest::newRow("Exire, marking") << false << true;
+    }
+    void exitusEndsTheProgram()
+    {
+        QFETCH(bool, globulus);
+        QFETCH(bool, notans);
+        Applicatio a;
+        monstra(a);
+        if (notans)
+            a.scandor.sortireversum(11);
+        a.auxilia().aperi();
+        QTimer::singleShot(0, [&] {
+            if (globulus)
+                a.scandor.partes().Exire->click();
+            else
+                a.scandor.partes().Exire1->trigger();
+        });
+        QTimer::singleShot(10000, [] { QApplication::exit(1); }); // a loop still running after 10 s fails
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(a.scandor.isHidden());
+    }
+
+    void clockSwitchedOffAppliesToTheNextExercise()
+    {
+        Applicatio a;
+        monstra(a);
+        a.horologium().show();
+        a.horologium().nolo->click();
+        a.horologium().Consentio->click();
+        QVERIFY(!a.scandor.status().horologiumvolo);
+        QVERIFY(!a.scandor.partes().Tempus->isEnabled() && !a.scandor.partes().Tempus1->isChecked());
+        a.scandor.sortireversum(9);
+        QVERIFY(!a.scandor.clepsydraactiva());
+    }
+};
+
+QTEST_MAIN(ApplicatioTest)
+#include "applicatio_test.moc"

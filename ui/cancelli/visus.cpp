@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cancelli/visus.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "acta.h"
+#include "collatio.h"
+#include "communia/typi.h"
+#include "errata.h"
+#include "explicatio.h"
+
+namespace {
+
+// Each character is drawn centred in its cell, without the item's margins.
+class Cella : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        const QVariant fundus = index.data(Qt::BackgroundRole);
+        if (fundus.canConvert<QBrush>())
+            painter->fillRect(option.rect, fundus.value<QBrush>());
+        painter->setFont(option.font);
+        painter->setPen(Qt::black);
+        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        painter->restore();
+    }
+};
+
+// The view's bold 12 pixels, or as much less as it takes for the widest
+// letters to leave a pixel between neighbours in cells of `w` pixels: a long
+// line's narrow cells must not let an m run into the letter beside it.
+QFont litterae(int w)
+{
+    QFont f = typi::cellae(12);
+    for (int px = 12; px > 4; --px) {
+        f.setPixelSize(px);
+        const QFontMetricsF m(f);
+        bool capit = true;
+        for (const QChar g : QStringLiteral("mwMW"))
+            capit = capit && m.horizontalAdvance(g) <= w - 1 && m.boundingRect(g).width() <= w - 2;
+        if (capit)
+            break;
+    }
+    return f;
+}
+
+} // namespace
+
+OrdinesActorum::OrdinesActorum(const exercitatio::Acta& acta, QObject* parent)
+    : QAbstractTableModel(parent), acta_(acta)
+{
+    renova();
+}
+
+int OrdinesActorum::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ordines_; }
+
+int OrdinesActorum::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columnae_; }
+
+QVariant OrdinesActorum::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= ordines_ || index.column() >= columnae_)
+        return {};
+    if (role == Qt::DisplayRole) {
+        const std::string& ordo = acta_.ordines().cellae[static_cast<std::size_t>(index.row())];
+        const auto c = static_cast<std::size_t>(index.column());
+        return c < ordo.size() ? QString(QChar::fromLatin1(ordo[c])) : QString();
+    }
+    if (role == Qt::BackgroundRole && index.column() == 0)
+        return QPalette().button(); // the fixed column of "*" and "#"
+    if (role == Qt::ToolTipRole)
+        return ratio(index.row(), index.column());
+    return {};
+}
+
+// Why a cell of the log says what it says: the four rows of an attempt are
+// explained from the attempt's verse, the student's marks against the engine's.
+QString OrdinesActorum::ratio(int ordo, int columna) const
+{
+    const auto k = static_cast<std::size_t>(ordo / 4);
+    if (columna < 1 || k >= acta_.versus().size())
+        return {};
+    const auto& cellae = acta_.ordines().cellae;
+    const std::string& versus = acta_.versus()[k];
+    const int genus = ordo % 4;
+    std::int32_t c = columna - 1; // every row keeps column 0 for "*", "#" or a blank
+    std::string r;
+    if (genus < 2) {
+        // the student's rows tell what the window's rows told after judging
+        const std::string_view notae = std::string_view(cellae[4 * k]).substr(1);
+        const std::string_view linea = std::string_view(cellae[4 * k + 1]).substr(1);
+        exercitatio::Collatio collatio;
+        exercitatio::confer(versus, linea, notae, collatio);
+        const auto quis = genus == 0 ? exercitatio::Ordo::notae : exercitatio::Ordo::versus;
+        r = exercitatio::cella(collatio, exercitatio::notata(notae, linea, collatio), linea, c, quis).ratio;
+    } else {
+        // the engine's mark row writes its free last syllable "?" as "U/-"
+        const std::string& notae = cellae[4 * k + 2];
+        const auto q = notae.find("U/-");
+        if (genus == 2 && q != std::string::npos && static_cast<std::size_t>(columna) > q)
+            c = static_cast<std::size_t>(columna) <= q + 2 ? static_cast<std::int32_t>(q) - 1 : c - 2;
+        r = scansio::ratio(scansio::explica(versus), c);
+    }
+    return QString::fromLatin1(r.data(), static_cast<qsizetype>(r.size()));
+}
+
+int OrdinesActorum::latitudocolumnae() const { return acta_.ordines().latitudocolumnae; }
+
+void OrdinesActorum::renova()
+{
+    const auto& o = acta_.ordines();
+    const int columnae = o.columnae;
+    const int ordines = static_cast<int>(o.cellae.size());
+    if (columnae > columnae_) {
+        beginInsertColumns({}, columnae_, columnae - 1);
+        columnae_ = columnae;
+        endInsertColumns();
+    }
+    // the row that was the empty last one has been written
+    if (ordines_ > 0)
+        emit dataChanged(index(ordines_ - 1, 0), index(ordines_ - 1, columnae_ - 1));
+    if (ordines > ordines_) {
+        beginInsertRows({}, ordines_, ordines - 1);
+        ordines_ = ordines;
+        endInsertRows();
+    }
+}
+
+Visus::Visus(const exercitatio::Acta& acta, QWidget* parent) : QTableView(parent), ordines_(acta, this)
+{
+    setModel(&ordines_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(16);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setDefaultSectionSize(ordines_.latitudocolumnae());
+    // the face is fitted to the cells once there are rows to show
+    setItemDelegate(new Cella(this));
+}
+
+void Visus::adscribe()
+{
+    ordines_.renova();
+    const int w = ordines_.latitudocolumnae();
+    if (w != latitudo_) {
+        latitudo_ = w;
+        horizontalHeader()->setDefaultSectionSize(w);
+        setFont(litterae(w));
+    }
+}

@@ -1,0 +1,497 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fenestra/Metrum1.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include "cancelli/accessus.h"
+#include "cancelli/cancelli.h"
+#include "cancelli/visus.h"
+#include "collatio.h"
+#include "commentor.h"
+#include "communia/typi.h"
+#include "historia/conatus.h"
+#include "horologium.h"
+#include "iudicium.h"
+#include "memoria/memoria.h"
+#include "numerusromanus.h"
+#include "pictura.h"
+#include "sortitio.h"
+#include "vestigia.h"
+
+namespace {
+
+using typi::sansserif;
+
+constexpr int latitudoclientis = 632;
+constexpr int altitudoclientis = 407;
+// The four grids are 610 pixels wide and 30 high. The rows drawn in them are
+// 24 pixels high, but the student's marks take all 30: the short mark sits
+// lower than the long one.
+constexpr int latitudocancellorum = 610;
+constexpr int altitudocancellorum = 30;
+constexpr int altitudonotarum = 30;
+constexpr int altitudoordinis = 24;
+
+} // namespace
+
+void TScandor::potestas(std::initializer_list<QObject*> res, bool enabled)
+{
+    for (QObject* o : res)
+        o->setProperty("enabled", enabled);
+}
+
+TScandor::TScandor(QWidget* parent) : QMainWindow(parent)
+{
+    FormCreate();
+}
+
+// The log view reads the log, which goes with the window's members before
+// the window's children: so the view goes first, by hand.
+TScandor::~TScandor() { delete p_.OmnesScansi; }
+
+void TScandor::FormCreate()
+{
+    // The engine's tables are constant data; the exercise record was made
+    // with the values of a new run.
+    // the caption is the book's title, known without reading the book
+    setWindowTitle(QString::fromLatin1(scansio::tituli[static_cast<std::size_t>(numeruslibri_ - 1)]));
+    setWindowIcon(QIcon(QStringLiteral(":/picturae/hicolor/48x48/apps/la.scandor.Scandor.png")));
+    setFont(sansserif(11));
+    creapartes();
+    creamenum();
+    memoria_ = std::make_unique<Memoria>(*this, status_);
+    nomina();
+
+    // the grids, Laboravi and the announcement wait for an exercise
+    for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli, p_.scansiomagistri, p_.hexammagistri}) {
+        c->setEnabled(false);
+        c->hide();
+    }
+    p_.Laboravi->setEnabled(false);
+    p_.Laboravi->hide();
+    p_.Numerus->setEnabled(false);
+    p_.Numerus->hide();
+    potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
+
+    const int menum = menuBar()->sizeHint().height();
+    setFixedSize(latitudoclientis, altitudoclientis + menum);
+    if (const QScreen* s = screen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void TScandor::creapartes()
+{
+    accessus::instrue(); // a screen reader reads the grids cell by cell
+    auto* area = new QWidget(this);
+    area->setFixedSize(latitudoclientis, altitudoclientis);
+    setCentralWidget(area);
+
+    p_.Icones = new QFrame(area);
+    p_.Icones->setGeometry(0, 0, latitudoclientis, 61);
+    p_.Icones->setFrameShape(QFrame::Panel);
+    p_.Icones->setFrameShadow(QFrame::Raised);
+
+    auto instrumentum = [&](const char* titulus, const char* pictura, int sinistra) {
+        auto* b = new QToolButton(p_.Icones);
+        b->setText(QString::fromLatin1(titulus));
+        // crisp at every scale, also after a move to a screen of another density
+        b->setIcon(::pictura(QLatin1String(pictura)));
+        b->setIconSize(QSize(28, 28));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setFont(sansserif(11));
+        b->setGeometry(sinistra, 3, 51, 55);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    p_.Eligere = instrumentum("Electio", "electio", 4);
+    p_.Alea = instrumentum("Alea", "alea", 56);
+    p_.Videre = instrumentum("Visus", "visus", 108);
+    p_.Imprimere = instrumentum("Vestigia", "vestigia", 160);
+    p_.Tempus = instrumentum("Tempus", "tempus", 212);
+    p_.sonus = instrumentum("Sonus", "sonus", 264);
+    p_.sonus->setEnabled(false);
+    p_.Auxilium = instrumentum("Auxilium", "auxilium", 316);
+    p_.Exire = instrumentum("Exitus", "exitus", 384);
+
+    p_.Chrono = new QLabel(p_.Icones);
+    p_.Chrono->setGeometry(444, 12, 177, 41);
+    p_.Chrono->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p_.Chrono->setLineWidth(2);
+    p_.Chrono->setAlignment(Qt::AlignCenter);
+    p_.Chrono->setFont(typi::serif(19));
+    p_.Chrono->setStyleSheet(QStringLiteral("color: #ff0000;"));
+
+    p_.Numerus = new QLabel(area);
+    p_.Numerus->setGeometry(160, 80, 313, 37);
+    p_.Numerus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    p_.Numerus->setLineWidth(2);
+    p_.Numerus->setAlignment(Qt::AlignCenter);
+    p_.Numerus->setFont(sansserif(13, true));
+    p_.Numerus->setAutoFillBackground(true);
+    p_.Numerus->setStyleSheet(QStringLiteral("background: #ffffff; color: #0000ff;"));
+
+    auto cancelli = [&](Cancelli::Genus g, int supra, int altitudo) {
+        auto* c = new Cancelli(g, altitudo, area);
+        c->setGeometry(11, supra, latitudocancellorum, altitudocancellorum);
+        return c;
+    };
+    p_.scansiodiscipuli = cancelli(Cancelli::Genus::notaediscipuli, 133, altitudonotarum);
+    p_.hexamdiscipuli = cancelli(Cancelli::Genus::versusdiscipuli, 161, altitudoordinis);
+    p_.scansiomagistri = cancelli(Cancelli::Genus::notaemagistri, 217, altitudoordinis);
+    p_.hexammagistri = cancelli(Cancelli::Genus::versusmagistri, 241, altitudoordinis);
+    connect(p_.scansiodiscipuli, &Cancelli::remissio, this, &TScandor::scansiodiscipuliMouseUp);
+    connect(p_.hexamdiscipuli, &Cancelli::remissio, this, &TScandor::hexamdiscipuliMouseUp);
+    connect(p_.scansiodiscipuli, &Cancelli::clavis, this, &TScandor::scansiodiscipuliKeyPress);
+    connect(p_.hexamdiscipuli, &Cancelli::clavis, this, &TScandor::hexamdiscipuliKeyPress);
+
+    auto globulus = [&](const char* titulus) {
+        auto* b = new QPushButton(QString::fromLatin1(titulus), area);
+        b->setGeometry(508, 308, 100, 32);
+        b->setFont(typi::serif(16, true));
+        b->setStyleSheet(QStringLiteral("color: #000000;"));
+        b->setEnabled(false);
+        b->hide();
+        return b;
+    };
+    p_.Laboravi = globulus("Laboravi");
+    p_.Pergisne = globulus("Vt pergas");
+    // Enter presses neither; Tab and Space reach both, and each has a key of its own
+    p_.Laboravi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    p_.Laboravi->setToolTip(QStringLiteral("Laboravi (Ctrl+L)"));
+    p_.Pergisne->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    p_.Pergisne->setToolTip(QStringLiteral("Vt pergas (Ctrl+P)"));
+    setTabOrder(p_.scansiodiscipuli, p_.hexamdiscipuli);
+    setTabOrder(p_.hexamdiscipuli, p_.Laboravi);
+    setTabOrder(p_.Laboravi, p_.Pergisne);
+    connect(p_.Laboravi, &QPushButton::clicked, this, &TScandor::LaboraviClick);
+    connect(p_.Pergisne, &QPushButton::clicked, this, &TScandor::PergisneClick);
+
+    auto* status = new QWidget(area);
+    status->setGeometry(1, 377, 630, 30);
+    // the four widths fill the bar's 630 pixels exactly: no room between panels
+    auto* ordo = new QHBoxLayout(status);
+    ordo->setContentsMargins(0, 2, 0, 2);
+    ordo->setSpacing(0);
+    const int latitudines[4] = {120, 170, 170, 170};
+    for (int k = 0; k < 4; ++k) {
+        auto* l = new QLabel(status);
+        l->setFixedWidth(latitudines[k]);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p_.Status[static_cast<std::size_t>(k)] = l;
+        ordo->addWidget(l);
+    }
+    ordo->addStretch();
+
+    p_.OmnesScansi = new Visus(acta_, area);
+    p_.OmnesScansi->setGeometry(4, 68, 625, 305);
+    p_.OmnesScansi->hide();
+
+    p_.Clepsydra = new QTimer(this);
+    p_.Clepsydra->setInterval(1000);
+    connect(p_.Clepsydra, &QTimer::timeout, this, &TScandor::ClepsydraTimer);
+    p_.commentor = new QTimer(this);
+    p_.commentor->setInterval(status_.periodusmonendi);
+    connect(p_.commentor, &QTimer::timeout, this, &TScandor::commentorTimer);
+
+    connect(p_.Eligere, &QToolButton::clicked, this, &TScandor::Versumeligere1Click);
+    connect(p_.Alea, &QToolButton::clicked, this, &TScandor::Versumsortiri1Click);
+    connect(p_.Videre, &QToolButton::clicked, this, &TScandor::Videre1Click);
+    connect(p_.Imprimere, &QToolButton::clicked, this, &TScandor::Imprimere1Click);
+    connect(p_.Tempus, &QToolButton::clicked, this, &TScandor::Tempus1Click);
+    connect(p_.sonus, &QToolButton::clicked, this, &TScandor::sonusClick);
+    connect(p_.Auxilium, &QToolButton::clicked, this, &TScandor::Murisusus1Click);
+    connect(p_.Exire, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TScandor::creamenum()
+{
+    auto actio = [&](QMenu* m, const char* titulus, void (TScandor::*f)()) {
+        QAction* a = m->addAction(QString::fromLatin1(titulus));
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    QMenu* scansio = menuBar()->addMenu(QStringLiteral("&Scansio"));
+    p_.Versumeligere1 = actio(scansio, "Versum &eligere", &TScandor::Versumeligere1Click);
+    p_.Versumsortiri1 = actio(scansio, "Versum &sortiri", &TScandor::Versumsortiri1Click);
+    p_.VestigiaPDF1 = actio(scansio, "Vestigia in plicam P&DF ...", &TScandor::VestigiaPDF1Click);
+    p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
+    QMenu* libri = menuBar()->addMenu(QStringLiteral("&Liber"));
+    auto* grex = new QActionGroup(this);
+    for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+        const auto t = scansio::tituli[static_cast<std::size_t>(n - 1)];
+        QAction* a = libri->addAction(QString::fromLatin1(numerusromanus(n)) + QStringLiteral(". ") + QString::fromLatin1(t));
+        a->setCheckable(true);
+        a->setChecked(n == numeruslibri_);
+        grex->addAction(a);
+        connect(a, &QAction::triggered, this, [this, n] { eligelibrum(n); });
+        p_.Libri[static_cast<std::size_t>(n - 1)] = a;
+    }
+    libri->addSeparator();
+    p_.Textumaperire1 = actio(libri, "&Textum aperire ...", &TScandor::Textumaperire1Click);
+    QMenu* optiones = menuBar()->addMenu(QStringLiteral("&Optiones"));
+    p_.Tempus1 = actio(optiones, "&Tempus", &TScandor::Tempus1Click);
+    p_.Tempus1->setCheckable(true);
+    p_.Tempus1->setChecked(true);
+    p_.Sonus1 = actio(optiones, "So&nus", &TScandor::sonusClick);
+    p_.Sonus1->setCheckable(true);
+    p_.Doctior1 = actio(optiones, "Machina &doctior", &TScandor::Doctior1Click);
+    p_.Doctior1->setCheckable(true);
+    p_.Videre1 = actio(optiones, "&Videre", &TScandor::Videre1Click);
+    p_.Imprimere1 = actio(optiones, "&Imprimere", &TScandor::Imprimere1Click);
+    QMenu* auxilium = menuBar()->addMenu(QStringLiteral("&Auxilium"));
+    p_.Murisusus1 = actio(auxilium, "&Muris usus", &TScandor::Murisusus1Click);
+    p_.De1 = actio(auxilium, "&De ...", &TScandor::De1Click);
+}
+
+// ---- choosing a verse and starting the exercise
+
+void TScandor::Versumeligere1Click() { emit rogaversum(); }
+
+void TScandor::Versumsortiri1Click() { sortireversum(exercitatio::semenexhorologio()); }
+
+void TScandor::sortireversum(std::uint64_t semen)
+{
+    if (exercitatio::sortireversum(status_, liber(), semen))
+        incipeexercitium();
+}
+
+void TScandor::incipeexercitium()
+{
+    p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromLatin1(numerusromanus(status_.numerusversus + 1))
+        + QStringLiteral(" scandimus"));
+    status_.incipe();
+    p_.Status[0]->setText(QString::fromLatin1(exercitatio::textusconatus(status_)));
+    potestaselectionis(false);
+    potestas({p_.Tempus1, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
+    p_.OmnesScansi->setEnabled(false);
+    p_.OmnesScansi->hide();
+    p_.Laboravi->setEnabled(true);
+    p_.Laboravi->show();
+    p_.Numerus->setEnabled(true);
+    p_.Numerus->show();
+    const int n = static_cast<int>(status_.versusdiscipuli.size());
+    p_.hexamdiscipuli->ponecolumnas(n);
+    p_.scansiodiscipuli->ponecolumnas(n);
+    for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli, p_.scansiomagistri, p_.hexammagistri}) {
+        c->poneiudicia({});
+        c->ponerationes({});
+    }
+    for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli}) {
+        c->setEnabled(true);
+        c->show();
+        c->ponecursorem(0); // until the first click or key
+    }
+    p_.scansiodiscipuli->pinge(status_.notaediscipuli);
+    p_.hexamdiscipuli->pinge(status_.versusdiscipuli);
+    if (status_.horologiumvolo)
+        p_.Clepsydra->start();
+    else
+        p_.Clepsydra->stop();
+    p_.Tempus->setEnabled(status_.horologiumvolo);
+    memoria_->incipit();
+}
+
+// ---- judging
+
+void TScandor::LaboraviClick()
+{
+    p_.scansiodiscipuli->setEnabled(false);
+    p_.hexamdiscipuli->setEnabled(false);
+    p_.Laboravi->setEnabled(false);
+    p_.Laboravi->hide();
+    p_.Clepsydra->stop();
+    p_.Chrono->clear();
+    iudicatum(exercitatio::laboravi(status_, acta_));
+}
+
+void TScandor::ClepsydraTimer()
+{
+    const exercitatio::Ictus i = exercitatio::clepsydratimer(status_);
+    if (i.chrono)
+        p_.Chrono->setText(QString::fromLatin1(*i.chrono));
+    if (i.carillon)
+        sona(exercitatio::Clip::carillon); // the chime rings also with the sound off
+    if (!i.tempusexactum)
+        return;
+    p_.Clepsydra->stop();
+    p_.Chrono->clear();
+    p_.Laboravi->setEnabled(false);
+    p_.Laboravi->hide();
+    p_.scansiodiscipuli->setEnabled(false);
+    p_.hexamdiscipuli->setEnabled(false);
+    iudicatum(exercitatio::tempusexactum(status_, acta_));
+}
+
+void TScandor::iudicatum(const exercitatio::Consilium& c)
+{
+    collatio_ = exercitatio::confer(status_);
+    memoria_->iudicatum(c, origo()); // kept on disk before anything is shown
+    if (c.commenta) {
+        p_.commentor->setInterval(status_.periodusmonendi);
+        p_.commentor->start();
+    }
+    scribenumeros();
+    explicaiudicium();
+    if (c.revela)
+        revelamagistrum();
+    if (c.inscribe)
+        p_.OmnesScansi->adscribe();
+    if (c.pergisne) {
+        p_.Pergisne->setEnabled(true);
+        p_.Pergisne->show();
+    }
+}
+
+void TScandor::scribenumeros()
+{
+    p_.Status[1]->setText(QString::fromLatin1(exercitatio::textusprosodiae(status_)));
+    p_.Status[2]->setText(QString::fromLatin1(exercitatio::textuspedum(status_)));
+    p_.Status[3]->setText(QString::fromLatin1(exercitatio::textuscaesurae(status_)));
+}
+
+void TScandor::revelamagistrum()
+{
+    const int n = static_cast<int>(status_.versusmagistri.size());
+    for (auto* c : {p_.scansiomagistri, p_.hexammagistri}) {
+        c->show();
+        c->ponecolumnas(n);
+    }
+    p_.scansiomagistri->pinge(status_.notaemagistri);
+    p_.hexammagistri->pinge(status_.versusmagistri);
+}
+
+void TScandor::commentorTimer()
+{
+    const exercitatio::Gradus g = exercitatio::commentortimer(status_);
+    if (g.clip)
+        sona(*g.clip);
+    if (g.finis) {
+        p_.commentor->stop();
+        p_.Pergisne->setEnabled(true);
+        p_.Pergisne->show();
+    } else if (p_.commentor->interval() != g.periodus) {
+        p_.commentor->setInterval(g.periodus);
+    }
+}
+
+void TScandor::PergisneClick()
+{
+    p_.Pergisne->setEnabled(false);
+    p_.Pergisne->hide();
+    p_.Numerus->setEnabled(false);
+    p_.Numerus->hide();
+    p_.Numerus->clear();
+    for (auto* c : {p_.scansiodiscipuli, p_.hexamdiscipuli, p_.scansiomagistri, p_.hexammagistri}) {
+        c->setEnabled(false);
+        c->hide();
+    }
+    potestaselectionis(true);
+    p_.Tempus1->setEnabled(true);
+    p_.Tempus->setEnabled(status_.horologiumvolo);
+    if (!acta_.vacua())
+        potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, true);
+    status_.pergisne();
+    p_.commentor->setInterval(status_.periodusmonendi);
+}
+
+// ---- the log
+
+void TScandor::Videre1Click()
+{
+    if (acta_.vacua())
+        return;
+    p_.OmnesScansi->setEnabled(true);
+    p_.OmnesScansi->show();
+    p_.OmnesScansi->raise();
+    p_.OmnesScansi->repaint();
+}
+
+// Without a printer the message offers the PDF: what it saves is the log as
+// the printout left it, its closing lines already appended.
+void TScandor::Imprimere1Click()
+{
+    vestigia::imprime(acta_, status_.conatus, this, [this] { vestigia::serva(acta_, status_.conatus, false, this); });
+}
+
+void TScandor::VestigiaPDF1Click()
+{
+    if (!acta_.vacua())
+        vestigia::serva(acta_, status_.conatus, true, this);
+}
+
+// ---- settings, help, the end
+
+void TScandor::Tempus1Click()
+{
+    p_.Tempus1->setChecked(status_.horologiumvolo); // the check mark follows the dialog, not the click
+    emit rogahorologium();
+}
+
+void TScandor::sonusClick()
+{
+    status_.sonusvolo = !status_.sonusvolo;
+    p_.Sonus1->setChecked(status_.sonusvolo);
+    p_.sonus->setEnabled(status_.sonusvolo);
+    servapraeferentias();
+}
+
+// The verses the rules refuse are scanned again with the lexicon's natural
+// lengths: the verse dialog, the random draw and a teacher's text take them.
+// The exercise on the board keeps the scansion it was chosen with.
+void TScandor::Doctior1Click()
+{
+    status_.doctior = p_.Doctior1->isChecked();
+    servapraeferentias();
+}
+
+void TScandor::Murisusus1Click() { emit rogaauxilium(); }
+
+void TScandor::De1Click() { emit rogade(); }
+
+void TScandor::Exire1Click() { close(); }
+
+// ---- what the dialogs use
+
+void TScandor::sona(exercitatio::Clip clip) { sonus_.sona(clip); }
+
+// The clock dialog has set the record's clock: the controls follow, and the setting is kept.
+void TScandor::ponehorologium(bool volo)
+{
+    p_.Tempus->setEnabled(volo);
+    p_.Tempus1->setChecked(volo);
+    servapraeferentias();
+}
+
+bool TScandor::clepsydraactiva() const { return p_.Clepsydra->isActive(); }
+
+void TScandor::clepsydra(bool activa)
+{
+    if (activa)
+        p_.Clepsydra->start();
+    else
+        p_.Clepsydra->stop();
+}
+
+bool TScandor::notans() const { return status_.condicio == exercitatio::Condicio::notans; }
+
+void TScandor::anteponere()
+{
+    raise();
+    activateWindow();
+    repaint();
+}

@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The trainer's main window: the toolbar, the four scansion grids, the
+// announcement, "Laboravi" / "Vt pergas", the status bar, the log view and the
+// two timers. It owns the one exercise record of the run and the log, and
+// what it remembers between runs; it asks for the secondary windows by its
+// signals, and the program opens them.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "acta.h"
+#include "collatio.h"
+#include "dialogi/dominus.h"
+#include "errata.h"
+#include "exercitium.h"
+#include "iudicium.h"
+#include "sonus/sonus.h"
+
+class Cancelli;
+class Memoria;
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class Visus;
+
+namespace historia {
+struct Origo;
+}
+
+class TScandor : public QMainWindow, public Dominus {
+    Q_OBJECT
+public:
+    explicit TScandor(QWidget* parent = nullptr);
+    ~TScandor() override;
+
+    // Dominus
+    exercitatio::Exercitium& status() override { return status_; }
+    const scansio::Liber& liber() const override;
+    void incipeexercitium() override;
+    void sona(exercitatio::Clip clip) override;
+    void ponehorologium(bool volo) override;
+    bool clepsydraactiva() const override;
+    void clepsydra(bool activa) override;
+    bool notans() const override;
+    void anteponere() override;
+
+    const exercitatio::Acta& acta() const { return acta_; }
+    Sonus& sonus() { return sonus_; }
+    Memoria& memoria() { return *memoria_; } // the history and the settings kept between runs
+
+    // Opens the student's history and settings at their places and applies
+    // the settings (optiones.cpp). With `mox`, as the program starts: the
+    // history once the window has been painted.
+    void aperimemoriam(const QString& historia, const QString& praeferentiae, bool mox = false);
+
+    // The handlers, by the names of their commands.
+    // The book the verses come from: one of the twelve, or a teacher's text.
+    void eligelibrum(int numerus);
+    void Textumaperire1Click();
+    // Reads a teacher's text and chooses it; false, and a Latin message over
+    // the window, when it cannot be read: the book chosen before stays.
+    bool aperitextum(const QString& via);
+
+    void Versumeligere1Click();
+    void Versumsortiri1Click();
+    void sortireversum(std::uint64_t semen);
+    void Tempus1Click();
+    void sonusClick();
+    void Doctior1Click();
+    void Videre1Click();
+    void Imprimere1Click();
+    void VestigiaPDF1Click();
+    void Murisusus1Click();
+    void De1Click();
+    void Exire1Click();
+    void LaboraviClick();
+    void PergisneClick();
+    void ClepsydraTimer();
+    void commentorTimer();
+    void scansiodiscipuliMouseUp(Qt::MouseButton button, int columna);
+    void hexamdiscipuliMouseUp(Qt::MouseButton button, int columna);
+    void scansiodiscipuliKeyPress(int key, const QString& textus);
+    void hexamdiscipuliKeyPress(int key, const QString& textus);
+
+    // The components, for the tests.
+    struct Partes {
+        QFrame* Icones;
+        QToolButton *Eligere, *Alea, *Videre, *Imprimere, *Tempus, *sonus, *Auxilium, *Exire;
+        QLabel *Chrono, *Numerus;
+        Cancelli *scansiodiscipuli, *hexamdiscipuli, *scansiomagistri, *hexammagistri;
+        QPushButton *Laboravi, *Pergisne;
+        std::array<QLabel*, 4> Status;
+        Visus* OmnesScansi;
+        QAction *Versumeligere1, *Versumsortiri1, *Exire1, *Tempus1, *Sonus1, *Videre1, *Imprimere1,
+            *Murisusus1, *De1;
+        QAction* Doctior1; // "Machina doctior": the lexicon's second opinion
+        std::array<QAction*, scansio::numeruslibrorum> Libri; // the menu "Liber", book I first
+        QAction* Textumaperire1;
+        QAction* VestigiaPDF1; // the log saved as a PDF, with or without a printer
+        QTimer *Clepsydra, *commentor;
+    };
+    const Partes& partes() const { return p_; }
+
+signals:
+    // The secondary windows the student asks for; the program opens them.
+    void rogaversum();     // the verse dialog, modal
+    void rogahorologium(); // the clock dialog, modal
+    void rogaauxilium();   // the help window, which pauses the countdown
+    void rogade();         // the About box
+
+private:
+    void FormCreate();
+    void creapartes();
+    void creamenum();
+    // Names for a screen reader: the window's parts by what they are, and its
+    // grids read in pairs.
+    void nomina();
+    // The remembered settings, applied to the record and the controls in one
+    // place, by setting their state; and saved in one place, after any of them
+    // changed (only what differs from the file is written).
+    void applicapraeferentias();
+    void servapraeferentias();
+    // Chooses one of the twelve books without saving it; false when nothing changes.
+    bool ponelibrum(int numerus);
+    void iudicatum(const exercitatio::Consilium& c);
+    void revelamagistrum();
+    // "Cur ?": after judging, the reason of every mark on all four rows, and
+    // the student's marks that differ from the engine's drawn as wrong.
+    void explicaiudicium();
+    historia::Origo origo() const;
+    // Which kinds of mark the student made at all in the attempt judged.
+    exercitatio::Notata notata() const;
+    void scribenumeros();
+    // The student's marks by the mouse and by the keys, on the marks (superior) or the verse.
+    void notamure(Qt::MouseButton button, int p, bool superior);
+    void notaclave(int key, const QString& textus, bool superior);
+    void laycancellos();
+    // The keyboard's column on both student rows, kept inside the line.
+    void ponecursorem(int p);
+
+    // The verse choice and everything that goes with it (books and texts too).
+    void potestaselectionis(bool enabled);
+    // Enables or disables menu items and buttons alike (both have the property).
+    static void potestas(std::initializer_list<QObject*> res, bool enabled);
+
+    exercitatio::Exercitium status_;
+    exercitatio::Acta acta_;
+    exercitatio::Collatio collatio_; // the student's marks against the engine's, once judged
+    int numeruslibri_ = scansio::liberinitialis; // 0 while a teacher's text is chosen
+    std::optional<scansio::Liber> textus_;
+    Sonus sonus_;
+    Partes p_{};
+    std::unique_ptr<Memoria> memoria_;
+};

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings kept between runs, as the main window holds them: the clock
+// and its limit, the sound, the lexicon's second opinion and the book. They
+// are applied here once, from the file, and saved here whenever one of them
+// changes, whatever changed it (the clock dialog, a menu item, a button).
+#include <QAction>
+#include <QToolButton>
+
+#include <utility>
+
+#include "fenestra/Metrum1.h"
+#include "historia/praeferentiae.h"
+#include "memoria/memoria.h"
+
+void TScandor::aperimemoriam(const QString& historia, const QString& praeferentiae, bool mox)
+{
+    memoria_->aperi(historia, praeferentiae, mox);
+    applicapraeferentias();
+}
+
+// The record and the controls take the remembered values as state: no command
+// is triggered, so that applying twice is applying once, and nothing is
+// written back. The clock dialog, made later, shows the clock as it left it.
+void TScandor::applicapraeferentias()
+{
+    const optiones::Praeferentiae* p = memoria_->praeferentiae();
+    if (!p)
+        return;
+    status_.horologiumvolo = p->horologium();
+    status_.spatiumtemporis = p->spatium();
+    status_.sonusvolo = p->sonus();
+    status_.doctior = p->doctior();
+    p_.Tempus->setEnabled(status_.horologiumvolo);
+    p_.Tempus1->setChecked(status_.horologiumvolo);
+    p_.Sonus1->setChecked(status_.sonusvolo);
+    p_.sonus->setEnabled(status_.sonusvolo);
+    p_.Doctior1->setChecked(status_.doctior);
+    ponelibrum(p->liber());
+}
+
+// Writes each setting whose value differs from the file's (a teacher's text
+// is not kept: the book chosen before it stays the remembered one).
+void TScandor::servapraeferentias()
+{
+    optiones::Praeferentiae* p = memoria_->praeferentiae();
+    if (!p)
+        return;
+    std::pair<QString, QVariant> valores[] = {
+        {QStringLiteral("horologium"), status_.horologiumvolo},
+        {QStringLiteral("spatium"), status_.spatiumtemporis},
+        {QStringLiteral("sonus"), status_.sonusvolo},
+        {QStringLiteral("doctior"), status_.doctior},
+        {QStringLiteral("liber"), numeruslibri_},
+    };
+    for (const auto& [nomen, valor] : valores)
+        if ((nomen != QLatin1String("liber") || numeruslibri_ > 0) && p->lege(nomen) != valor)
+            p->scribe(nomen, valor);
+}

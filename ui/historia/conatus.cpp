@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "historia/conatus.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "liber.h"
+#include "purgaversum.h"
+
+namespace historia {
+
+QString nomen(Modus m) { return m == Modus::tempus ? QStringLiteral("tempus") : QStringLiteral("laboravi"); }
+
+bool Conatus::vexillum(std::string_view nomen) const
+{
+    const auto& n = exercitatio::nominavexillorum;
+    const auto k = std::find(n.begin(), n.end(), nomen);
+    return k != n.end() && vexilla[static_cast<std::size_t>(k - n.begin())];
+}
+
+QString tempusiso(const QDateTime& t)
+{
+    const QDateTime l = t.toLocalTime();
+    const int s = l.offsetFromUtc();
+    const int minuta = std::abs(s) / 60;
+    return l.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QLatin1Char(s < 0 ? '-' : '+')
+        + QStringLiteral("%1:%2").arg(minuta / 60, 2, 10, QLatin1Char('0')).arg(minuta % 60, 2, 10, QLatin1Char('0'));
+}
+
+int numerusinlibro(const exercitatio::Exercitium& e, const scansio::Liber& liber, const std::string& versus)
+{
+    const int n = e.numerusversus;
+    if (n < 0 || n >= liber.numerus())
+        return 0;
+    return scansio::purgaversum(liber.versus(n)) == versus ? n + 1 : 0;
+}
+
+Conatus conatusex(const exercitatio::Exercitium& e, int secundae, Modus modus, Origo origo)
+{
+    Conatus c;
+    c.tempus = QDateTime::currentDateTime();
+    c.liber = origo.liber;
+    c.numerus = origo.numerus;
+    c.versus = QString::fromLatin1(e.versuspurgatus);
+    c.notaediscipuli = QString::fromLatin1(e.notaediscipuli);
+    c.versusdiscipuli = QString::fromLatin1(e.versusdiscipuli);
+    c.notaemagistri = QString::fromLatin1(e.notaemagistri);
+    c.versusmagistri = QString::fromLatin1(e.versusmagistri);
+    c.vexilla = e.vexilla();
+    c.secundae = secundae;
+    c.modus = modus;
+    c.errata = std::move(origo.errata);
+    return c;
+}
+
+} // namespace historia

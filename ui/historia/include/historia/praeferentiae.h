@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The student's settings, remembered from one run to the next in
+// $XDG_CONFIG_HOME/scandor/scandor.conf (~/.config when unset). Each setting
+// has a name and the value of a first start; a new one (the book, a more
+// learned engine) is a new row of the table in praeferentiae.cpp. The main
+// window applies them and saves them (ui/fenestra/optiones.cpp).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QSettings;
+
+namespace optiones {
+
+struct Optio {
+    QString nomen;
+    QVariant primum;                              // the value of a first start, and its type
+    std::function<bool(const QVariant&)> valida;  // a stored value that fails this is ignored
+};
+
+// The settings this program knows: horologium, spatium, sonus, liber, doctior.
+const QList<Optio>& omnes();
+
+// Whether a limit is one the clock dialog can set: 10 to 90 seconds, or 110 to 190.
+bool spatiumvalidum(int secundae);
+
+class Praeferentiae {
+public:
+    static QString locusdefaltus();
+    explicit Praeferentiae(const QString& via = locusdefaltus());
+    ~Praeferentiae();
+
+    // The stored value in the type of its first-start value; that value when
+    // nothing, or nothing usable, is stored. Invalid for a name not in omnes().
+    QVariant lege(const QString& nomen) const;
+    // Stores a value and writes the file at once.
+    void scribe(const QString& nomen, const QVariant& valor);
+
+    bool horologium() const { return lege(QStringLiteral("horologium")).toBool(); }
+    int spatium() const { return lege(QStringLiteral("spatium")).toInt(); }
+    bool sonus() const { return lege(QStringLiteral("sonus")).toBool(); }
+    int liber() const { return lege(QStringLiteral("liber")).toInt(); }
+    bool doctior() const { return lege(QStringLiteral("doctior")).toBool(); }
+
+    QString via() const;
+
+private:
+    std::unique_ptr<QSettings> s_;
+};
+
+} // namespace optiones

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings' file: its place under $XDG_CONFIG_HOME, the values of a first
+// start, what comes back, and what is ignored.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "historia/praeferentiae.h"
+
+class PraeferentiaeTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    }
+    void cleanup() { QFile::remove(dir.filePath(QStringLiteral("scandor/scandor.conf"))); }
+
+    void theFileIsScandorConfInTheConfigFolder()
+    {
+        QCOMPARE(optiones::Praeferentiae::locusdefaltus(), dir.filePath(QStringLiteral("scandor/scandor.conf")));
+        optiones::Praeferentiae p;
+        QCOMPARE(p.via(), dir.filePath(QStringLiteral("scandor/scandor.conf")));
+    }
+
+    void aFirstStartHasTodaysValuesAndWritesNothing()
+    {
+        optiones::Praeferentiae p;
+        QCOMPARE(p.horologium(), true);
+        QCOMPARE(p.spatium(), 90);
+        QCOMPARE(p.sonus(), false);
+        QVERIFY(!QFile::exists(p.via()));
+    }
+
+    void whatIsWrittenComesBack()
+    {
+        {
+            optiones::Praeferentiae p;
+            p.scribe(QStringLiteral("horologium"), false);
+            p.scribe(QStringLiteral("spatium"), 130);
+            p.scribe(QStringLiteral("sonus"), true);
+            p.scribe(QStringLiteral("ignota"), 1); // not a setting of ours: not written
+        }
+        optiones::Praeferentiae p;
+        QCOMPARE(p.horologium(), false);
+        QCOMPARE(p.spatium(), 130);
+        QCOMPARE(p.sonus(), true);
+        QVERIFY(!p.lege(QStringLiteral("ignota")).isValid());
+        QFile f(p.via());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray t = f.readAll();
+        QVERIFY2(t.contains("[optiones]") && t.contains("spatium=130") && !t.contains("ignota"), t.constData());
+    }
+
+    // A file edited by hand may hold anything: what is not a usable value of
+    // the right kind is read as the value of a first start.
+    void unusableValuesAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("textus");
+        QTest::addColumn<bool>("horologium");
+        QTest::addColumn<int>("spatium");
+        QTest::addColumn<bool>("sonus");
+        QTest::newRow("words") << QByteArray("horologium=fortasse\nspatium=diu\nsonus=etiam\n") << true << 90 << false;
+        QTest::newRow("a limit the dialog cannot set") << QByteArray("spatium=100\n") << true << 90 << false;
+        QTest::newRow("too long") << QByteArray("spatium=500\n") << true << 90 << false;
+        QTest::newRow("too short") << QByteArray("spatium=5\n") << true << 90 << false;
+        QTest::newRow("a typed limit") << QByteArray("spatium=45\nsonus=TRUE\n") << true << 45 << true;
+        QTest::newRow("the longest") << QByteArray("horologium=false\nspatium=190\n") << false << 190 << false;
+    }
+
+    void unusableValuesAreIgnored()
+    {
+        QFETCH(QByteArray, textus);
+        QDir().mkpath(dir.filePath(QStringLiteral("scandor")));
+        QFile f(optiones::Praeferentiae::locusdefaltus());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[optiones]\n" + textus);
+        f.close();
+        optiones::Praeferentiae p;
+        QTEST(p.horologium(), "horologium");
+        QTEST(p.spatium(), "spatium");
+        QTEST(p.sonus(), "sonus");
+    }
+};
+
+QTEST_GUILESS_MAIN(PraeferentiaeTest)
+#include "praeferentiae_test.moc"

@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "memoria/Progressus.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "numerusromanus.h"
+#include "communia/typi.h"
+
+namespace {
+
+QString romanus(qint64 n) { return QString::fromStdString(numerusromanus(static_cast<std::int32_t>(n))); }
+
+// Ten attempts to a point are "deni", a hundred "centeni", a thousand "milleni".
+QString distributivum(int n)
+{
+    switch (n) {
+    case 10: return QStringLiteral("deni");
+    case 100: return QStringLiteral("centeni");
+    case 1000: return QStringLiteral("milleni");
+    default: return romanus(n);
+    }
+}
+
+QFont litterae(int pixels, bool bold = false) { return typi::sansserif(pixels, bold); }
+
+// A chart without the margins of its default card, so that the plot gets the room.
+QChart* charta(const QString& titulus)
+{
+    auto* c = new QChart;
+    c->setTitle(titulus);
+    c->setTitleFont(litterae(14, true));
+    c->setMargins(QMargins(6, 2, 6, 2));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    c->setBackgroundRoundness(0);
+    return c;
+}
+
+// A bar's label is cut to "..." when the bar has less height than the text:
+// each rule gets this much, besides the title and the axis below.
+constexpr int altitudoregulae = 28;
+constexpr int altitudoaxium = 90;
+
+// The shares right in hundredths: the labels of the axis are the numerals
+// XXV, L, LXXV and C, where the lines are easy to read against them.
+QChart* cursus(const historia::Summarium& s)
+{
+    QChart* c = charta(QStringLiteral("Quot e centum conatibus recta sint"));
+    c->legend()->setFont(litterae(12));
+    c->legend()->setAlignment(Qt::AlignBottom);
+
+    const int n = static_cast<int>(s.gradus.size());
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setRange(-0.5, n - 0.5);
+    x->setStartValue(-0.5);
+    x->setLabelsFont(litterae(11));
+    x->setTitleFont(litterae(12));
+    x->setTitleText(s.magnitudo ? QStringLiteral("Conatus, %1 in singulis punctis").arg(distributivum(s.magnitudo))
+                                : QStringLiteral("Dies"));
+    // about eight labels, evenly spread; the last point is always named
+    const int gradus = std::max(1, (n + 7) / 8);
+    QList<int> signa;
+    for (int k = 0; k < n; k += gradus)
+        signa << k;
+    if (signa.back() != n - 1) {
+        if (n - 1 - signa.back() < gradus)
+            signa.pop_back();
+        signa << n - 1;
+    }
+    for (int k : signa)
+        x->append(s.gradus[k].titulus, k);
+    auto* y = new QCategoryAxis;
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    y->setRange(0, 100);
+    y->setStartValue(0);
+    y->setLabelsFont(litterae(11));
+    for (int v : {25, 50, 75, 100})
+        y->append(romanus(v), v);
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+
+    const struct {
+        const char* nomen;
+        int historia::Gradus::*recta;
+        QColor color;
+    } lineae[] = {
+        {"Prosodia", &historia::Gradus::prosodia, QColor(0, 0, 255)},
+        {"Pedes", &historia::Gradus::pedes, QColor(0, 140, 0)},
+        {"Caesura", &historia::Gradus::caesura, QColor(220, 0, 0)},
+    };
+    for (const auto& l : lineae) {
+        auto* series = new QLineSeries;
+        series->setName(QString::fromLatin1(l.nomen));
+        series->setColor(l.color);
+        series->setPointsVisible(n < 60);
+        for (int k = 0; k < n; ++k)
+            series->append(k, historia::centesimae(s.gradus[k].*l.recta, s.gradus[k].conatus));
+        c->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    return c;
+}
+
+// The rules missed, the most frequent at the top, each named with its count.
+QChart* errata(const historia::Summarium& s)
+{
+    QChart* c = charta(QStringLiteral("Regulae saepissime neglectae"));
+    c->legend()->hide();
+    auto* numeri = new QBarSet(QStringLiteral("Errata"));
+    numeri->setColor(QColor(220, 0, 0));
+    QStringList nomina;
+    int maximum = 1;
+    // a horizontal bar chart draws its first category at the bottom
+    for (auto k = s.errata.crbegin(); k != s.errata.crend(); ++k) {
+        nomina << QStringLiteral("%1 (%2)").arg(k->first, romanus(k->second));
+        *numeri << k->second;
+        maximum = std::max(maximum, k->second);
+    }
+    auto* series = new QHorizontalBarSeries;
+    series->append(numeri);
+    c->addSeries(series);
+    auto* y = new QBarCategoryAxis;
+    y->append(nomina);
+    y->setLabelsFont(litterae(11));
+    auto* x = new QValueAxis;
+    x->setRange(0, maximum);
+    x->setLabelsVisible(false); // the counts stand beside the rules, as numerals
+    c->addAxis(y, Qt::AlignLeft);
+    c->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(y);
+    series->attachAxis(x);
+    return c;
+}
+
+} // namespace
+
+TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Progressus"));
+    setFont(typi::sansserif(11));
+    resize(740, 720);
+
+    summa = new QLabel(this);
+    summa->setFont(litterae(13, true));
+    summa->setAlignment(Qt::AlignCenter);
+    vacua = new QLabel(QStringLiteral("Nondum ullum conatum servavi. Scande versus : hic videbis quantum proficias."), this);
+    vacua->setFont(typi::serif(18));
+    vacua->setAlignment(Qt::AlignCenter);
+    vacua->setWordWrap(true);
+    cursus = new QChartView(this);
+    cursus->setRenderHint(QPainter::Antialiasing);
+    errata = new QChartView(this);
+    errata->setRenderHint(QPainter::Antialiasing);
+    sinecausis = new QLabel(QStringLiteral("Causae errorum nondum servantur : cum servabuntur, hic regulae saepissime "
+                                           "neglectae apparebunt."),
+        this);
+    sinecausis->setAlignment(Qt::AlignCenter);
+    sinecausis->setWordWrap(true);
+    Claudere = new QPushButton(QStringLiteral("Claudere"), this);
+    Claudere->setAutoDefault(false);
+    connect(Claudere, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* ordo = new QVBoxLayout(this);
+    ordo->addWidget(summa);
+    ordo->addWidget(vacua, 1);
+    ordo->addWidget(cursus, 1);
+    ordo->addWidget(errata);
+    ordo->addWidget(sinecausis);
+    auto* imum = new QHBoxLayout;
+    imum->addStretch();
+    imum->addWidget(Claudere);
+    ordo->addLayout(imum);
+}
+
+void TProgressus::pone(const historia::Summarium& s)
+{
+    const bool nihil = s.conatus == 0;
+    vacua->setVisible(nihil);
+    summa->setVisible(!nihil);
+    cursus->setVisible(!nihil);
+    errata->setVisible(!nihil && !s.errata.isEmpty());
+    sinecausis->setVisible(!nihil && s.errata.isEmpty());
+    if (nihil)
+        return;
+    summa->setText(QStringLiteral("Conatus servati : %1     Dies exercitationis : %2").arg(romanus(s.conatus), romanus(s.dies)));
+    // a view lets go of its old chart without deleting it
+    const auto renova = [](QChartView* v, QChart* c) {
+        QChart* vetus = v->chart();
+        v->setChart(c);
+        delete vetus;
+    };
+    renova(cursus, ::cursus(s));
+    if (!s.errata.isEmpty()) {
+        renova(errata, ::errata(s));
+        errata->setFixedHeight(altitudoaxium + altitudoregulae * static_cast<int>(s.errata.size()));
+    }
+}

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the trainer remembers of the student between runs, as the main window
+// sees it: the history of the judged attempts, the settings, and the menu
+// "Historia" with its progress window, the teacher's export and the deletion.
+//
+// The window builds it with its menu; nothing is read or written until
+// aperi() names the files (the program does so at start-up, the tests with
+// folders of their own). Nothing ever leaves the machine.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "historia/conatus.h"
+#include "historia/historia.h"
+#include "historia/praeferentiae.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class TProgressus;
+
+namespace exercitatio {
+struct Consilium;
+}
+
+class Memoria : public QObject {
+    Q_OBJECT
+public:
+    // Adds the menu "Historia" to the window's menu bar, before "Auxilium".
+    Memoria(QMainWindow& fenestra, exercitatio::Exercitium& status);
+    ~Memoria() override;
+
+    // Opens the history and the settings (which the window applies and saves).
+    // With `mox` the history (its SQLite driver is a good part of a start's
+    // work) is opened only once the window has been painted, or at its first
+    // use if that comes sooner.
+    void aperi(const QString& historia = historia::Historia::locusdefaltus(),
+        const QString& praeferentiae = optiones::Praeferentiae::locusdefaltus(), bool mox = false);
+
+    // The start of an exercise: the seconds it takes count from now.
+    void incipit();
+    // An attempt has just been judged: the one that the log took is written
+    // now, before anything else is shown, with the book, the verse's number
+    // and the reasons of its mistakes that the window gives.
+    void iudicatum(const exercitatio::Consilium& c, historia::Origo origo);
+
+    // The menu's commands.
+    void Progressus1Click();
+    void Exportare1Click();
+    void Delere1Click();
+    // Progressus at any time; the export and the deletion only between exercises.
+    void ponepotestatem();
+
+    // Writes the export of the attempts of the days ab to ad (all of them when
+    // either is invalid) to a file; false, after telling the student, when it cannot.
+    bool exporta(const QString& via, QDate ab, QDate ad);
+
+    historia::Historia* historia()
+    {
+        aperihistoriam();
+        return historia_.get();
+    }
+    optiones::Praeferentiae* praeferentiae() { return praeferentiae_.get(); }
+    TProgressus* progressus();
+
+    struct Partes {
+        QMenu* Historia1;
+        QAction *Progressus1, *Exportare1, *Delere1;
+    };
+    const Partes& partes() const { return p_; }
+
+    // Asks for the file of an export; the platform's save dialog unless a test puts its own.
+    std::function<QString(QWidget*)> quaerefile;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void aperihistoriam();
+    void moneo();
+
+    QMainWindow& fenestra_;
+    exercitatio::Exercitium& status_;
+    Partes p_{};
+    std::unique_ptr<historia::Historia> historia_;
+    QString viahistoriae_; // where the history is to be opened, empty while none is asked for
+    std::unique_ptr<optiones::Praeferentiae> praeferentiae_;
+    QPointer<TProgressus> progressus_;
+    QElapsedTimer initium_;       // since the start of the exercise
+    QSet<QString> dicta_;         // the faults already told in this run
+};
