@@ -139,7 +139,11 @@ void TScandor2::pulsatio(TRotula& rotula)
     rotula.ostende();
     numeruselectus = UpDown1->value() + UpDown2->value() + UpDown3->value();
     const scansio::Liber& liber = dominus.liber();
-    if (numeruselectus >= 1 && numeruselectus <= liber.numerus()) {
+    if (numeruselectus >= 1 && numeruselectus <= liber.numerus() && !dominus.inpenso(numeruselectus)) {
+        Versus->clear();
+        NonPossum->setText(QStringLiteral("Hic versus in penso non est."));
+        NonPossum->show();
+    } else if (numeruselectus >= 1 && numeruselectus <= liber.numerus()) {
         const std::string_view v = liber.versus(numeruselectus - 1);
         Versus->setText(QString::fromLatin1(v.data(), qsizetype(v.size())));
         Versus->setCursorPosition(0);

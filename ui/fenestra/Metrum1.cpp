@@ -71,6 +71,7 @@ void TScandor::FormCreate()
     creapartes();
     creamenum();
     memoria_ = std::make_unique<Memoria>(*this, status_);
+    connect(memoria_.get(), &Memoria::deleta, this, [this] { exercitatio_.reset(); });
     nomina();
 
     // the grids, Laboravi and the announcement wait for an exercise
@@ -228,8 +229,10 @@ void TScandor::creamenum()
     QMenu* scansio = menuBar()->addMenu(QStringLiteral("&Scansio"));
     p_.Versumeligere1 = actio(scansio, "Versum &eligere", &TScandor::Versumeligere1Click);
     p_.Versumsortiri1 = actio(scansio, "Versum &sortiri", &TScandor::Versumsortiri1Click);
+    p_.Exercitatio1 = actio(scansio, "Exe&rcitatio", &TScandor::Exercitatio1Click);
+    p_.Exercitatio1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     p_.VestigiaPDF1 = actio(scansio, "Vestigia in plicam P&DF ...", &TScandor::VestigiaPDF1Click);
-    p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
+    p_.Exire1 = actio(scansio, "E&xire", &TScandor::Exire1Click);
     QMenu* libri = menuBar()->addMenu(QStringLiteral("&Liber"));
     auto* grex = new QActionGroup(this);
     for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
@@ -243,6 +246,12 @@ void TScandor::creamenum()
     }
     libri->addSeparator();
     p_.Textumaperire1 = actio(libri, "&Textum aperire ...", &TScandor::Textumaperire1Click);
+    libri->addSeparator();
+    p_.Pensumaperire1 = actio(libri, "&Pensum aperire ...", &TScandor::Pensumaperire1Click);
+    p_.PensumAP1 = actio(libri, "Pensum &AP Latinum", &TScandor::PensumAP1Click);
+    p_.PensumAP1->setCheckable(true);
+    p_.Pensumomittere1 = actio(libri, "Pensum &omittere", &TScandor::Pensumomittere1Click);
+    p_.Pensumomittere1->setEnabled(false);
     QMenu* optiones = menuBar()->addMenu(QStringLiteral("&Optiones"));
     p_.Tempus1 = actio(optiones, "&Tempus", &TScandor::Tempus1Click);
     p_.Tempus1->setCheckable(true);
@@ -251,6 +260,16 @@ void TScandor::creamenum()
     p_.Sonus1->setCheckable(true);
     p_.Doctior1 = actio(optiones, "Machina &doctior", &TScandor::Doctior1Click);
     p_.Doctior1->setCheckable(true);
+    QMenu* gradus = optiones->addMenu(QStringLiteral("&Gradus"));
+    auto* gradus_grex = new QActionGroup(this);
+    for (int g = 0; g <= exercitatio::gradusmaximus; ++g) {
+        QAction* a = gradus->addAction(g == 0 ? QStringLiteral("&omnes") : QString::fromLatin1(numerusromanus(g)));
+        a->setCheckable(true);
+        a->setChecked(g == gradus_);
+        gradus_grex->addAction(a);
+        connect(a, &QAction::triggered, this, [this, g] { eligegradum(g); });
+        p_.Gradus[static_cast<std::size_t>(g)] = a;
+    }
     p_.Videre1 = actio(optiones, "&Videre", &TScandor::Videre1Click);
     p_.Imprimere1 = actio(optiones, "&Imprimere", &TScandor::Imprimere1Click);
     QMenu* auxilium = menuBar()->addMenu(QStringLiteral("&Auxilium"));
@@ -260,14 +279,10 @@ void TScandor::creamenum()
 
 // ---- choosing a verse and starting the exercise
 
-void TScandor::Versumeligere1Click() { emit rogaversum(); }
-
-void TScandor::Versumsortiri1Click() { sortireversum(exercitatio::semenexhorologio()); }
-
-void TScandor::sortireversum(std::uint64_t semen)
+void TScandor::Versumeligere1Click()
 {
-    if (exercitatio::sortireversum(status_, liber(), semen))
-        incipeexercitium();
+    exercens_ = false;
+    emit rogaversum();
 }
 
 void TScandor::incipeexercitium()
@@ -275,7 +290,7 @@ void TScandor::incipeexercitium()
     p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromLatin1(numerusromanus(status_.numerusversus + 1))
         + QStringLiteral(" scandimus"));
     status_.incipe();
-    p_.Status[0]->setText(QString::fromLatin1(exercitatio::textusconatus(status_)));
+    scribestatum();
     potestaselectionis(false);
     potestas({p_.Tempus1, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
     p_.OmnesScansi->setEnabled(false);
@@ -340,7 +355,11 @@ void TScandor::ClepsydraTimer()
 void TScandor::iudicatum(const exercitatio::Consilium& c)
 {
     collatio_ = exercitatio::confer(status_);
-    memoria_->iudicatum(c, origo()); // kept on disk before anything is shown
+    // kept on disk before anything is shown; the drill learns of it too
+    if (const auto k = memoria_->iudicatum(c, origo()); k && exercitatio_) {
+        exercitatio_->adde(historia::adexercitationem(*k));
+        scribestatum();
+    }
     if (c.commenta) {
         p_.commentor->setInterval(status_.periodusmonendi);
         p_.commentor->start();
@@ -456,6 +475,7 @@ void TScandor::sonusClick()
 void TScandor::Doctior1Click()
 {
     status_.doctior = p_.Doctior1->isChecked();
+    exercitatio_.reset(); // the levels are those of the verses as read now
     servapraeferentias();
 }
 

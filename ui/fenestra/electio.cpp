@@ -31,6 +31,24 @@ bool TScandor::ponelibrum(int numerus)
     return true;
 }
 
+// The twelve books of the Aeneid are the menu's; a book of another work is
+// shown as a text of its own, under its name.
+void TScandor::ponelibrum(scansio::Opus opus, int liber)
+{
+    if (opus == scansio::Opus::aeneis) {
+        eligelibrum(liber);
+        return;
+    }
+    const scansio::Liber& l = scansio::liber(opus, liber);
+    if (textus_ && textus_->opus() == opus && textus_->ordo() == liber)
+        return;
+    textus_ = l;
+    numeruslibri_ = 0;
+    for (QAction* a : p_.Libri)
+        a->setChecked(false);
+    setWindowTitle(QString::fromStdString(l.nomen()));
+}
+
 void TScandor::Textumaperire1Click()
 {
     const QString via = QFileDialog::getOpenFileName(this, QStringLiteral("Textum aperire"), QString(),
@@ -58,7 +76,10 @@ bool TScandor::aperitextum(const QString& via)
 
 void TScandor::potestaselectionis(bool enabled)
 {
-    potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Eligere, p_.Alea, p_.Textumaperire1}, enabled);
+    potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Eligere, p_.Alea, p_.Textumaperire1, p_.Exercitatio1,
+                 p_.Pensumaperire1, p_.PensumAP1},
+        enabled);
+    p_.Pensumomittere1->setEnabled(enabled && pensum_.has_value());
     for (QAction* a : p_.Libri)
         a->setEnabled(enabled);
 }

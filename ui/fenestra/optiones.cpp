@@ -36,6 +36,9 @@ void TScandor::applicapraeferentias()
     p_.Sonus1->setChecked(status_.sonusvolo);
     p_.sonus->setEnabled(status_.sonusvolo);
     p_.Doctior1->setChecked(status_.doctior);
+    gradus_ = p->gradus();
+    p_.Gradus[static_cast<std::size_t>(gradus_)]->setChecked(true);
+    exercitatio_.reset(); // a drill made before is made again with this history and reading
     ponelibrum(p->liber());
 }
 
@@ -52,6 +55,7 @@ void TScandor::servapraeferentias()
         {QStringLiteral("sonus"), status_.sonusvolo},
         {QStringLiteral("doctior"), status_.doctior},
         {QStringLiteral("liber"), numeruslibri_},
+        {QStringLiteral("gradus"), gradus_},
     };
     for (const auto& [nomen, valor] : valores)
         if ((nomen != QLatin1String("liber") || numeruslibri_ > 0) && p->lege(nomen) != valor)

@@ -54,4 +54,26 @@ Conatus conatusex(const exercitatio::Exercitium& e, int secundae, Modus modus, O
     return c;
 }
 
+exercitatio::Conatus adexercitationem(const Conatus& c)
+{
+    exercitatio::Conatus r;
+    r.liber = c.liber.toStdString();
+    r.numerus = c.numerus;
+    r.vexilla = c.vexilla;
+    r.vacuus = c.vexillum("nihilactum");
+    r.errata.reserve(static_cast<std::size_t>(c.errata.size()));
+    for (const Erratum& e : c.errata)
+        r.errata.emplace_back(e.genus.toStdString(), e.codex.toStdString());
+    return r;
+}
+
+std::vector<exercitatio::Conatus> adexercitationem(const QList<Conatus>& conatus)
+{
+    std::vector<exercitatio::Conatus> r;
+    r.reserve(static_cast<std::size_t>(conatus.size()));
+    for (const Conatus& c : conatus)
+        r.push_back(adexercitationem(c));
+    return r;
+}
+
 } // namespace historia

@@ -36,6 +36,8 @@ const QList<Optio>& omnes()
             [](const QVariant& v) { return v.toInt() >= 1 && v.toInt() <= scansio::numeruslibrorum; }},
         // "Machina doctior": the lexicon's second opinion on the verses the rules refuse
         {QStringLiteral("doctior"), false, nullptr},
+        // "Optiones -> Gradus": the level Alea draws (0 for every level)
+        {QStringLiteral("gradus"), 0, [](const QVariant& v) { return v.toInt() >= 0 && v.toInt() <= 6; }},
     };
     return o;
 }

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -54,6 +56,8 @@ QChart* charta(const QString& titulus)
 // each rule gets this much, besides the title and the axis below.
 constexpr int altitudoregulae = 28;
 constexpr int altitudoaxium = 90;
+// The tabs of the drill's charts.
+constexpr int altitudoexercitationis = 260;
 
 // The shares right in hundredths: the labels of the axis are the numerals
 // XXV, L, LXXV and C, where the lines are easy to read against them.
@@ -148,13 +152,85 @@ QChart* errata(const historia::Summarium& s)
     return c;
 }
 
+// How well each rule is known: a bar of hundredths right for each rule the
+// recent attempts needed, the weakest at the top.
+QChart* peritia(const historia::Peritia& p)
+{
+    QChart* c = charta(QStringLiteral("Quot e centum conatibus quaque regula recta sint"));
+    c->legend()->hide();
+    auto* numeri = new QBarSet(QStringLiteral("Recta"));
+    numeri->setColor(QColor(0, 0, 255));
+    QList<std::pair<QString, int>> r = p.regulae;
+    std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList nomina;
+    for (const auto& [nomen, centesimae] : r) {
+        nomina << QStringLiteral("%1 (%2)").arg(nomen, centesimae > 0 ? romanus(centesimae) : QStringLiteral("nihil"));
+        *numeri << centesimae;
+    }
+    auto* series = new QHorizontalBarSeries;
+    series->append(numeri);
+    c->addSeries(series);
+    auto* y = new QBarCategoryAxis;
+    y->append(nomina);
+    y->setLabelsFont(litterae(11));
+    auto* x = new QValueAxis;
+    x->setRange(0, 100);
+    x->setLabelsVisible(false);
+    c->addAxis(y, Qt::AlignLeft);
+    c->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(y);
+    series->attachAxis(x);
+    return c;
+}
+
+// The level reached after each point of attempts, I to VI.
+QChart* gradus(const historia::Peritia& p)
+{
+    QChart* c = charta(QStringLiteral("Gradus adeptus"));
+    c->legend()->hide();
+    const auto n = static_cast<int>(p.gradus.size());
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setRange(0, std::max(1, n - 1));
+    x->setStartValue(0);
+    x->setLabelsFont(litterae(11));
+    x->setTitleFont(litterae(12));
+    x->setTitleText(p.magnitudo > 1 ? QStringLiteral("Conatus, %1 in singulis punctis").arg(distributivum(p.magnitudo))
+                                    : QStringLiteral("Conatus"));
+    const int passus = std::max(1, (n + 7) / 8);
+    for (int k = 0; k < n; k += passus)
+        x->append(romanus(static_cast<qint64>(k + 1) * p.magnitudo), k);
+    auto* y = new QCategoryAxis;
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    y->setRange(0, exercitatio::gradusmaximus);
+    y->setStartValue(0);
+    y->setLabelsFont(litterae(11));
+    for (int g = 1; g <= exercitatio::gradusmaximus; ++g)
+        y->append(romanus(g), g);
+    c->addAxis(x, Qt::AlignBottom);
+    c->addAxis(y, Qt::AlignLeft);
+    auto* series = new QLineSeries;
+    series->setColor(QColor(0, 140, 0));
+    series->setPointsVisible(n < 60);
+    for (int k = 0; k < n; ++k)
+        series->append(k, p.gradus[k]);
+    c->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    return c;
+}
+
 } // namespace
 
 TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Progressus"));
     setFont(typi::sansserif(11));
-    resize(740, 720);
+    // never taller than the screen: the chart of the shares right gives up its height first
+    int altitudo = 980;
+    if (const QScreen* s = screen())
+        altitudo = std::min(altitudo, s->availableGeometry().height() - 60);
+    resize(740, altitudo);
 
     summa = new QLabel(this);
     summa->setFont(litterae(13, true));
@@ -172,6 +248,20 @@ TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
         this);
     sinecausis->setAlignment(Qt::AlignCenter);
     sinecausis->setWordWrap(true);
+    pensum = new QLabel(this);
+    pensum->setAlignment(Qt::AlignCenter);
+    pensum->setWordWrap(true);
+    pensum->hide();
+    peritia = new QChartView;
+    peritia->setRenderHint(QPainter::Antialiasing);
+    gradus = new QChartView;
+    gradus->setRenderHint(QPainter::Antialiasing);
+    // the drill's charts keep to a tab each, below the others, so that the window still fits the screen
+    exercitatio = new QTabWidget(this);
+    exercitatio->addTab(peritia, QStringLiteral("Peritia regularum"));
+    exercitatio->addTab(gradus, QStringLiteral("Gradus adeptus"));
+    exercitatio->setFixedHeight(altitudoexercitationis);
+    exercitatio->hide();
     Claudere = new QPushButton(QStringLiteral("Claudere"), this);
     Claudere->setAutoDefault(false);
     connect(Claudere, &QPushButton::clicked, this, &QWidget::close);
@@ -182,6 +272,8 @@ TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
     ordo->addWidget(cursus, 1);
     ordo->addWidget(errata);
     ordo->addWidget(sinecausis);
+    ordo->addWidget(pensum);
+    ordo->addWidget(exercitatio);
     auto* imum = new QHBoxLayout;
     imum->addStretch();
     imum->addWidget(Claudere);
@@ -210,4 +302,23 @@ void TProgressus::pone(const historia::Summarium& s)
         renova(errata, ::errata(s));
         errata->setFixedHeight(altitudoaxium + altitudoregulae * static_cast<int>(s.errata.size()));
     }
+}
+
+void TProgressus::poneperitiam(const historia::Peritia& p)
+{
+    pensum->setVisible(p.pensum);
+    if (p.pensum)
+        pensum->setText(QStringLiteral("%1 : versus recte scansi %2 ex %3")
+                .arg(p.titulus.isEmpty() ? QStringLiteral("Pensum") : p.titulus,
+                    p.perfecti > 0 ? romanus(p.perfecti) : QStringLiteral("nulli"), romanus(p.versus)));
+    exercitatio->setVisible(!p.regulae.isEmpty());
+    if (p.regulae.isEmpty())
+        return;
+    const auto renova = [](QChartView* v, QChart* c) {
+        QChart* vetus = v->chart();
+        v->setChart(c);
+        delete vetus;
+    };
+    renova(peritia, ::peritia(p));
+    renova(gradus, ::gradus(p));
 }

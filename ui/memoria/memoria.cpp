@@ -19,6 +19,7 @@
 #include "communia/nuntius.h"
 #include "iudicium.h"
 #include "numerusromanus.h"
+#include "historia/peritia.h"
 #include "historia/summarium.h"
 #include "historia/tabula.h"
 
@@ -94,15 +95,25 @@ void Memoria::aperihistoriam()
 
 void Memoria::incipit() { initium_.start(); }
 
-void Memoria::iudicatum(const exercitatio::Consilium& c, historia::Origo origo)
+std::optional<historia::Conatus> Memoria::iudicatum(const exercitatio::Consilium& c, historia::Origo origo)
 {
     aperihistoriam();
-    if (!historia_ || !c.inscribe)
-        return;
+    if (!c.inscribe)
+        return std::nullopt;
     const int secundae = initium_.isValid() ? static_cast<int>(initium_.elapsed() / 1000) : status_.tempuselapsum;
     const historia::Modus modus = c.tempusexactum ? historia::Modus::tempus : historia::Modus::laboravi;
-    historia_->inscribe(historia::conatusex(status_, secundae, modus, std::move(origo)));
-    moneo();
+    historia::Conatus k = historia::conatusex(status_, secundae, modus, std::move(origo));
+    if (historia_) {
+        historia_->inscribe(k);
+        moneo();
+    }
+    return k;
+}
+
+std::vector<exercitatio::Conatus> Memoria::conatus()
+{
+    aperihistoriam();
+    return historia_ ? historia::adexercitationem(historia_->lege()) : std::vector<exercitatio::Conatus>{};
 }
 
 // One message for each fault, once in a run, and never in the way of the
@@ -145,6 +156,8 @@ void Memoria::Progressus1Click()
     if (!progressus_)
         progressus_ = new TProgressus(&fenestra_);
     progressus_->pone(historia_ ? historia::summa(*historia_) : historia::Summarium{});
+    const std::vector<exercitatio::Conatus> h = conatus();
+    progressus_->poneperitiam(historia::peritia(h, status_.doctior, pensum));
     progressus_->show();
     progressus_->raise();
     progressus_->activateWindow();
@@ -200,6 +213,10 @@ void Memoria::Delere1Click()
     if (!historia_->dele())
         communia::nuntiaerrorem(&fenestra_, QStringLiteral("Historiam delere"),
             QStringLiteral("Historiam delere non potui : %1").arg(historia_->causa()));
-    if (progressus_ && progressus_->isVisible())
+    else
+        emit deleta();
+    if (progressus_ && progressus_->isVisible()) {
         progressus_->pone(historia::summa(*historia_));
+        progressus_->poneperitiam(historia::peritia(conatus(), status_.doctior, pensum));
+    }
 }

@@ -361,14 +361,15 @@ private slots:
         QCOMPARE(h.Progressus1->text(), QStringLiteral("&Progressus"));
         QCOMPARE(h.Exportare1->text(), QStringLiteral("&Exportare ..."));
         QCOMPARE(h.Delere1->text(), QStringLiteral("&Delere ..."));
-        // one mnemonic per menu of the bar and per item of this menu; no shortcut anywhere
+        // one mnemonic per menu of the bar and per item of this menu; no
+        // shortcut but the drill's (Ctrl+E)
         const auto littera = [](const QString& t) { return t.at(t.indexOf(QLatin1Char('&')) + 1).toLower(); };
         QSet<QChar> summae;
         for (QAction* m : mb->actions()) {
             QVERIFY(!summae.contains(littera(m->text())));
             summae.insert(littera(m->text()));
             for (QAction* i : m->menu()->actions())
-                QVERIFY2(i->shortcut().isEmpty(), qPrintable(i->text()));
+                QVERIFY2(i->shortcut().isEmpty() || i == a.scandor.partes().Exercitatio1, qPrintable(i->text()));
         }
         QSet<QChar> res;
         for (QAction* i : h.Historia1->actions()) {

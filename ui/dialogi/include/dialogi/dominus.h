@@ -32,4 +32,11 @@ public:
     virtual bool notans() const = 0;
     // Brings the main window to the front and repaints it.
     virtual void anteponere() = 0;
+    // Whether the verse of this number (1 ..) of the book may be chosen: with
+    // a teacher's assignment open, only its verses may.
+    virtual bool inpenso(int numerus) const
+    {
+        (void)numerus;
+        return true;
+    }
 };

@@ -17,8 +17,10 @@
 #include "collatio.h"
 #include "dialogi/dominus.h"
 #include "errata.h"
+#include "exercitatio.h"
 #include "exercitium.h"
 #include "iudicium.h"
+#include "pensum.h"
 #include "sonus/sonus.h"
 
 class Cancelli;
@@ -51,6 +53,7 @@ public:
     void clepsydra(bool activa) override;
     bool notans() const override;
     void anteponere() override;
+    bool inpenso(int numerus) const override;
 
     const exercitatio::Acta& acta() const { return acta_; }
     Sonus& sonus() { return sonus_; }
@@ -71,7 +74,25 @@ public:
 
     void Versumeligere1Click();
     void Versumsortiri1Click();
+    // Alea: a verse of the chosen level (all levels for 0), of the pensum if one is open.
     void sortireversum(std::uint64_t semen);
+    // "Optiones -> Gradus": the level Alea draws, 0 (omnes) to 6; kept between runs.
+    void eligegradum(int gradus);
+    int gradus() const { return gradus_; }
+    // "Exercitatio": the drill draws the next verse from the history, in the
+    // whole Aeneid or in the open pensum, and the status shows the level reached.
+    void Exercitatio1Click();
+    void exerce(std::uint64_t semen);
+    // The drill as it stands (made at its first use), for the tests.
+    const exercitatio::Exercitatio* exercitatio() const { return exercitatio_ ? &*exercitatio_ : nullptr; }
+    // "Pensum aperire ...": reads a teacher's assignment and limits the
+    // dialog, Alea and the drill to it; false, and a Latin message naming the
+    // line at fault, when it cannot be read: the pensum open before stays.
+    void Pensumaperire1Click();
+    bool aperipensum(const QString& via);
+    void PensumAP1Click();
+    void Pensumomittere1Click();
+    const exercitatio::Pensum* pensum() const { return pensum_ ? &*pensum_ : nullptr; }
     void Tempus1Click();
     void sonusClick();
     void Doctior1Click();
@@ -104,6 +125,9 @@ public:
         QAction* Doctior1; // "Machina doctior": the lexicon's second opinion
         std::array<QAction*, scansio::numeruslibrorum> Libri; // the menu "Liber", book I first
         QAction* Textumaperire1;
+        QAction *Pensumaperire1, *PensumAP1, *Pensumomittere1; // a teacher's assignment
+        QAction* Exercitatio1; // the drill
+        std::array<QAction*, exercitatio::gradusmaximus + 1> Gradus; // "Optiones -> Gradus": omnes, I .. VI
         QAction* VestigiaPDF1; // the log saved as a PDF, with or without a printer
         QTimer *Clepsydra, *commentor;
     };
@@ -130,6 +154,11 @@ private:
     void servapraeferentias();
     // Chooses one of the twelve books without saving it; false when nothing changes.
     bool ponelibrum(int numerus);
+    // Chooses the book of a work that a verse of the drill comes from.
+    void ponelibrum(scansio::Opus opus, int liber);
+    void ponepensum(std::optional<exercitatio::Pensum> p);
+    // The status's first panel: the attempts, or while drilling the level reached.
+    void scribestatum();
     void iudicatum(const exercitatio::Consilium& c);
     void revelamagistrum();
     // "Cur ?": after judging, the reason of every mark on all four rows, and
@@ -156,6 +185,10 @@ private:
     exercitatio::Collatio collatio_; // the student's marks against the engine's, once judged
     int numeruslibri_ = scansio::liberinitialis; // 0 while a teacher's text is chosen
     std::optional<scansio::Liber> textus_;
+    int gradus_ = 0; // the level Alea draws, 0 for all
+    std::optional<exercitatio::Pensum> pensum_;
+    std::optional<exercitatio::Exercitatio> exercitatio_; // made at the drill's first use, with the history
+    bool exercens_ = false; // the verse on the board came from the drill
     Sonus sonus_;
     Partes p_{};
     std::unique_ptr<Memoria> memoria_;

@@ -11,7 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "exercitatio.h"
 #include "exercitium.h"
 
 namespace historia {
@@ -60,6 +62,11 @@ Conatus conatusex(const exercitatio::Exercitium& e, int secundae, Modus modus, O
 // The verse's number in the book when the verse is the book's line at the
 // record's numerusversus, normalised; 0 when the student typed or changed it.
 int numerusinlibro(const exercitatio::Exercitium& e, const scansio::Liber& liber, const std::string& versus);
+
+// The attempts as the drill reads them: the book, the verse's number, the
+// twelve flags, the reasons of the mistakes, and whether nothing was marked.
+exercitatio::Conatus adexercitationem(const Conatus& c);
+std::vector<exercitatio::Conatus> adexercitationem(const QList<Conatus>& conatus);
 
 // A moment as ISO 8601 local time with its offset from UTC: 2026-12-16T10:20:30+01:00.
 QString tempusiso(const QDateTime& t);

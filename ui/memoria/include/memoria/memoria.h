@@ -17,7 +17,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "historia/conatus.h"
 #include "historia/historia.h"
@@ -30,6 +32,7 @@ class TProgressus;
 
 namespace exercitatio {
 struct Consilium;
+class Pensum;
 }
 
 class Memoria : public QObject {
@@ -50,8 +53,16 @@ public:
     void incipit();
     // An attempt has just been judged: the one that the log took is written
     // now, before anything else is shown, with the book, the verse's number
-    // and the reasons of its mistakes that the window gives.
-    void iudicatum(const exercitatio::Consilium& c, historia::Origo origo);
+    // and the reasons of its mistakes that the window gives. It is given
+    // back as kept (also when it waits in memory); nothing when the log did
+    // not take it.
+    std::optional<historia::Conatus> iudicatum(const exercitatio::Consilium& c, historia::Origo origo);
+
+    // Every attempt kept, oldest first, as the drill reads them.
+    std::vector<exercitatio::Conatus> conatus();
+    // The pensum the window limits the verses to (Progressus counts its
+    // verses scanned right); none while the window has none.
+    const exercitatio::Pensum* pensum = nullptr;
 
     // The menu's commands.
     void Progressus1Click();
@@ -80,6 +91,10 @@ public:
 
     // Asks for the file of an export; the platform's save dialog unless a test puts its own.
     std::function<QString(QWidget*)> quaerefile;
+
+signals:
+    // Every attempt has been deleted.
+    void deleta();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
