@@ -462,6 +462,33 @@ QList<Conatus> Historia::lege(QDate ab, QDate ad)
     return r;
 }
 
+std::vector<exercitatio::Conatus> Historia::conatusexercitationis()
+{
+    std::vector<exercitatio::Conatus> r;
+    QString mandatum = QStringLiteral("SELECT id, liber, numerus");
+    for (const auto nomen : exercitatio::nominavexillorum)
+        mandatum += QStringLiteral(", ") + QLatin1String(nomen.data(), static_cast<qsizetype>(nomen.size()));
+    QHash<qint64, std::size_t> locus;
+    const bool lecti = percurre(mandatum + QStringLiteral(" FROM conatus ORDER BY id"), {}, [&](const QSqlQuery& q) {
+        exercitatio::Conatus c;
+        c.liber = q.value(1).toString().toStdString();
+        c.numerus = q.value(2).toInt();
+        for (std::size_t k = 0; k < c.vexilla.size(); ++k)
+            c.vexilla[k] = q.value(3 + static_cast<int>(k)).toInt() != 0;
+        c.vacuus = c.vexillum("nihilactum");
+        locus.insert(q.value(0).toLongLong(), r.size());
+        r.push_back(std::move(c));
+    });
+    if (lecti)
+        percurre(QStringLiteral("SELECT conatus, genus, codex FROM errata ORDER BY rowid"), {}, [&](const QSqlQuery& q) {
+            if (const auto k = locus.constFind(q.value(0).toLongLong()); k != locus.cend())
+                r[*k].errata.emplace_back(q.value(1).toString().toStdString(), q.value(2).toString().toStdString());
+        });
+    for (const Conatus& c : pendentes_)
+        r.push_back(adexercitationem(c));
+    return r;
+}
+
 QList<Punctum> Historia::puncta()
 {
     QList<Punctum> r;

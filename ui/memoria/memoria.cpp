@@ -113,7 +113,7 @@ std::optional<historia::Conatus> Memoria::iudicatum(const exercitatio::Consilium
 std::vector<exercitatio::Conatus> Memoria::conatus()
 {
     aperihistoriam();
-    return historia_ ? historia::adexercitationem(historia_->lege()) : std::vector<exercitatio::Conatus>{};
+    return historia_ ? historia_->conatusexercitationis() : std::vector<exercitatio::Conatus>{};
 }
 
 // One message for each fault, once in a run, and never in the way of the

@@ -30,6 +30,7 @@
 
 #include "adiumenta.h"
 #include "applicatio/applicatio.h"
+#include "exemplum.h"
 #include "cancelli/cancelli.h"
 #include "gradus_libri.h"
 #include "historia/historia.h"
@@ -205,6 +206,30 @@ private slots:
         QVERIFY(g->peritia->chart() && !g->peritia->chart()->series().isEmpty());
         QVERIFY(g->height() <= g->screen()->availableGeometry().height());
         g->close();
+    }
+
+    // The drill's own reading of the history (only the columns it needs) gives
+    // what the whole attempts give, with the reasons of the mistakes.
+    void theDrillReadsTheHistoryAsItIsKept()
+    {
+        historia::Historia h(historia());
+        exemplum::scribe(h, 400, 6);
+        QVERIFY(h.inscribe(conatus(7, false)));
+        const std::vector<exercitatio::Conatus> a = h.conatusexercitationis();
+        const std::vector<exercitatio::Conatus> b = historia::adexercitationem(h.lege());
+        QCOMPARE(a.size(), std::size_t(401));
+        QCOMPARE(a.size(), b.size());
+        bool errata = false;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            QCOMPARE(a[k].liber, b[k].liber);
+            QCOMPARE(a[k].numerus, b[k].numerus);
+            QVERIFY(a[k].vexilla == b[k].vexilla);
+            QCOMPARE(a[k].vacuus, b[k].vacuus);
+            QVERIFY(a[k].errata == b[k].errata);
+            errata = errata || !a[k].errata.empty();
+        }
+        QVERIFY(errata);
+        QCOMPARE(a.back().errata.front().second, std::string("positio"));
     }
 
     void aNewStudentHasNoLevel()

@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 #include "historia/conatus.h"
 #include "historia/versiones.h"
@@ -60,6 +61,9 @@ public:
     // from ab to ad (both included). Those waiting in memory come last.
     QList<Conatus> lege(QDate ab = {}, QDate ad = {});
     QList<Punctum> puncta();
+    // Every attempt as the drill reads it (the book, the verse's number, the
+    // flags, the reasons of the mistakes), oldest first: only the columns it needs.
+    std::vector<exercitatio::Conatus> conatusexercitationis();
     // The rules missed, each with how often, the most frequent first.
     QList<std::pair<QString, int>> frequentiaerratorum();
     // The local days on which attempts were made, in order.
