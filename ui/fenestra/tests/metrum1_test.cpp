@@ -479,6 +479,99 @@ private slots:
         QVERIFY(!p.Tempus->isEnabled() && p.Tempus1->isEnabled());
     }
 
+    // A pentameter of the Amores marked with the mouse and judged: the
+    // student's copy of the engine's scansion (five bars, the diaeresis as
+    // the caesura), then one slip at a time on each count. The counters, the
+    // engine's rows, and the log view's reasons in the pentameter's terms.
+    void aPentameterJudged_data()
+    {
+        QTest::addColumn<int>("lapsus");
+        QTest::addColumn<QString>("vexilla"); // nihil, pros n/b/m, prava, scans n/b/m, caes n/b/m, recta
+        QTest::newRow("all right") << 0 << QStringLiteral("001000100101");
+        QTest::newRow("the free last syllable short, by the keys") << 1 << QStringLiteral("001000100101");
+        QTest::newRow("prosody: the long at the middle short") << 2 << QStringLiteral("000100100100");
+        QTest::newRow("feet: the last bar left out") << 3 << QStringLiteral("001000010100");
+        QTest::newRow("caesura: after dicitur") << 4 << QStringLiteral("001000100010");
+        QTest::newRow("caesura: none") << 5 << QStringLiteral("001000101000");
+    }
+
+    void aPentameterJudged()
+    {
+        QFETCH(int, lapsus);
+        QFETCH(QString, vexilla);
+        TScandor& w = *w_;
+        const auto& p = w.partes();
+        p.Opera[static_cast<std::size_t>(scansio::Opus::amores)][0]->trigger(); // Am. I
+        // line 8, Am. I 1, 4, as the verse dialog starts it
+        QVERIFY(w.status().elige(w.liber().versus(7), w.liber().metrum(7)));
+        QCOMPARE(w.status().metrum, scansio::Metrum::pentametrum);
+        w.status().numerusversus = 7;
+        w.status().liber = w.liber().nomen();
+        w.incipeexercitium();
+        QCOMPARE(QString::fromLatin1(w.status().versusmagistri.c_str()),
+            QStringLiteral("|dicitur| atqu u|num| // surripu|isse pe|dem|"));
+
+        preme(p.hexamdiscipuli, 13); // the e of atque elided
+        for (int c : {2, 2, 4, 6, 9, 9, 15, 15, 17, 17, 21, 21, 24, 26, 27, 27, 30, 33, 35, 35})
+            preme(p.scansiodiscipuli, c);
+        preme(p.hexamdiscipuli, 19, Qt::RightButton); // the diaeresis after unum
+        for (int c : {34, 27, 18, 15, 7})
+            preme(p.scansiodiscipuli, c, Qt::RightButton);
+        const std::string& v = w.status().versusdiscipuli;
+        QCOMPARE(QString::fromLatin1(v.c_str()), QStringLiteral("dicitur| atqu  u|num|//surripu|isse pe|dem"));
+        QCOMPARE(QString::fromLatin1(w.status().notaediscipuli.c_str()),
+            QStringLiteral(" _ U U | _     _| _ |// _  U U|_  U  U| _ "));
+
+        const auto columna = [&](std::size_t k) { return static_cast<int>(k) + 1; };
+        switch (lapsus) {
+        case 1: // End, one letter back, u: a short mark on the e of dem
+            QTest::keyClick(p.scansiodiscipuli, Qt::Key_End);
+            QTest::keyClick(p.scansiodiscipuli, Qt::Key_Left);
+            QTest::keyClick(p.scansiodiscipuli, Qt::Key_U);
+            QCOMPARE(w.status().notaediscipuli.back(), ' ');
+            QCOMPARE(w.status().notaediscipuli[w.status().notaediscipuli.size() - 2], 'U');
+            break;
+        case 2: // long, blank, short
+            for (int k = 0; k < 2; ++k)
+                preme(p.scansiodiscipuli, columna(v.find("um|//")));
+            break;
+        case 3: preme(p.scansiodiscipuli, columna(v.rfind('|')), Qt::RightButton); break;
+        case 4:
+            preme(p.hexamdiscipuli, columna(v.find("//")), Qt::RightButton);
+            preme(p.hexamdiscipuli, columna(v.find(' ')), Qt::RightButton);
+            break;
+        case 5: preme(p.hexamdiscipuli, columna(v.find("//")), Qt::RightButton); break;
+        default: break;
+        }
+        p.Laboravi->click();
+        QString facta;
+        for (bool b : w.status().vexilla())
+            facta += QLatin1Char(b ? '1' : '0');
+        QCOMPARE(facta, vexilla);
+        const auto numerus = [](bool b) { return QString::fromLatin1(b ? "I" : ""); }; // nought is written as nothing
+        QCOMPARE(p.Status[1]->text(), QStringLiteral("Prosodia emendata : ") + numerus(w.status().prosodiabona));
+        QCOMPARE(p.Status[2]->text(), QStringLiteral("Pedes bene secreti : ") + numerus(w.status().scansiobona));
+        QCOMPARE(p.Status[3]->text(), QStringLiteral("Caesura recte posita : ") + numerus(w.status().caesurabona));
+        QCOMPARE(p.scansiomagistri->isVisible(), !w.status().omniarecta);
+        if (!w.status().omniarecta)
+            QCOMPARE(p.hexammagistri->columnae(), static_cast<int>(w.status().versusmagistri.size()));
+        // the engine's rows say why as a pentameter: the diaeresis where the engine put it
+        const int diaeresis = static_cast<int>(w.status().versusmagistri.find("//"));
+        QVERIFY2(p.hexammagistri->ratio(diaeresis).contains(QStringLiteral("diaeresis")),
+            qPrintable(p.hexammagistri->ratio(diaeresis)));
+
+        // the log: the four lines, the metre of the entry, and the same reasons
+        // in the view as in the window's rows
+        QCOMPARE(w.acta().metra(), std::vector<scansio::Metrum>{scansio::Metrum::pentametrum});
+        QCOMPARE(QString::fromLatin1(w.acta().versusscansi()[3].c_str()),
+            QStringLiteral("#|DICITUR| ATQU U|NUM| // SURRIPU|ISSE PE|DEM|"));
+        p.Pergisne->click();
+        p.Videre->click();
+        const auto& o = p.OmnesScansi->ordines();
+        for (int c = 0; c < static_cast<int>(w.status().versusmagistri.size()); ++c)
+            QCOMPARE(o.index(3, c + 1).data(Qt::ToolTipRole).toString(), p.hexammagistri->ratio(c));
+    }
+
     void aRandomDrawStartsAnAcceptedVerse()
     {
         TScandor& w = *w_;
