@@ -47,9 +47,10 @@ int plurimilibri()
 Praeferentiae::Locus Praeferentiae::locus() const
 {
     const scansio::Opus opus = *opusexnomine(lege(QStringLiteral("opus")).toString());
-    const int liber = lege(QStringLiteral("liber")).toInt();
-    // a book the work does not have: the book of a first start
-    if (liber > scansio::descriptio(opus).libri)
+    // a book the work does not have, or none: the book of a first start
+    bool numerus = false;
+    const int liber = s_->value(clavis(QStringLiteral("liber"))).toInt(&numerus);
+    if (!numerus || liber < 1 || liber > scansio::descriptio(opus).libri)
         return {scansio::Opus::aeneis, scansio::liberinitialis};
     return {opus, liber};
 }
