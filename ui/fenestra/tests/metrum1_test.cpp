@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -32,6 +33,7 @@
 #include "sonus/sonus.h"
 #include "cancelli/visus.h"
 #include "acta.h"
+#include "notae.h"
 
 namespace {
 
@@ -570,6 +572,124 @@ private slots:
         const auto& o = p.OmnesScansi->ordines();
         for (int c = 0; c < static_cast<int>(w.status().versusmagistri.size()); ++c)
             QCOMPARE(o.index(3, c + 1).data(Qt::ToolTipRole).toString(), p.hexammagistri->ratio(c));
+    }
+
+    // "Machina doctior" through the window: what the lexicon-first scan
+    // decides is drawn on the engine's rows (a synizesis one long mark on
+    // the first vowel, a consonantal i or a hypermetric syllable no mark, a
+    // spondaic fifth foot two longs), and the student marks it with the mouse
+    // or the keys as they stand: right as the scan reads it, wrong as the
+    // rules would read the letters, and told why.
+    void whatTheLexiconDecidesOnTheRows_data()
+    {
+        QTest::addColumn<int>("liber");
+        QTest::addColumn<int>("numerus");
+        QTest::addColumn<QString>("acus");       // the letter in brackets
+        QTest::addColumn<QChar>("magister");      // the engine's mark over it
+        QTest::addColumn<QString>("nota");        // what the student gives it: "_", "U" or ""
+        QTest::addColumn<bool>("claves");         // by the keys, else by the mouse
+        QTest::addColumn<bool>("recte");
+        QTest::addColumn<QString>("sententia");   // how the reason begins
+        const QString nulla;
+        QTest::newRow("synizesis: the first vowel long, by the keys")
+            << 1 << 195 << "d[e]inde" << QChar('_') << "_" << true << true << "Recte : synizesis";
+        QTest::newRow("synizesis: the first vowel long, by the mouse")
+            << 1 << 195 << "d[e]inde" << QChar('_') << "_" << false << true << "Recte : synizesis";
+        QTest::newRow("synizesis: the second vowel unmarked")
+            << 1 << 195 << "de[i]nde" << QChar(' ') << nulla << false << true << "";
+        QTest::newRow("synizesis: the second vowel marked")
+            << 1 << 195 << "de[i]nde" << QChar(' ') << "U" << false << false
+            << "Perperam : nulla syllaba : synizesis";
+        QTest::newRow("a consonantal i unmarked")
+            << 1 << 73 << "conub[i]o" << QChar(' ') << nulla << true << true << "";
+        QTest::newRow("a consonantal i marked, by the keys")
+            << 1 << 73 << "conub[i]o" << QChar(' ') << "U" << true << false << "Perperam : nulla syllaba : consonans";
+        QTest::newRow("a hypermetric syllable marked")
+            << 1 << 332 << "locorumqu[e]" << QChar(' ') << "U" << false << false
+            << "Perperam : nulla syllaba : syllaba hypermetra";
+        QTest::newRow("a spondaic fifth foot: its first long")
+            << 2 << 68 << "circ[u]mspexit" << QChar('_') << "_" << false << true << "Recte";
+        QTest::newRow("a spondaic fifth foot: marked as a dactyl, by the keys")
+            << 2 << 68 << "circ[u]mspexit" << QChar('_') << "U" << true << false << "Perperam : versus spondiacus";
+    }
+
+    void whatTheLexiconDecidesOnTheRows()
+    {
+        QFETCH(int, liber);
+        QFETCH(int, numerus);
+        QFETCH(QString, acus);
+        QFETCH(QChar, magister);
+        QFETCH(QString, nota);
+        QFETCH(bool, claves);
+        QFETCH(bool, recte);
+        QFETCH(QString, sententia);
+        TScandor& w = *w_;
+        const auto& p = w.partes();
+        p.Doctior1->trigger();
+        QVERIFY(w.status().doctior);
+        QVERIFY(w.status().elige(scansio::liber(liber).versus(numerus - 1)));
+        QVERIFY(w.status().exlexico);
+        w.status().numerusversus = numerus - 1;
+        w.incipeexercitium();
+
+        // where the letter stands: in the student's line as it begins, and in the engine's
+        const std::string a = acus.toStdString();
+        std::string verbum = a;
+        verbum.erase(std::remove_if(verbum.begin(), verbum.end(), [](char c) { return c == '[' || c == ']'; }),
+            verbum.end());
+        const auto intra = a.find('[');
+        const std::size_t d = w.status().versusdiscipuli.find(verbum);
+        QVERIFY(d != std::string::npos);
+        const int columna = static_cast<int>(d + intra) + 1;
+        std::size_t m = 0; // the engine's column: the word with its bars and caesura taken out
+        const std::string& V = w.status().versusmagistri;
+        for (std::size_t k = 0, n = 0; k < V.size() && m == 0; ++k) {
+            if (V[k] == '|' || V[k] == '/')
+                continue;
+            std::size_t j = k, l = 0;
+            for (; j < V.size() && l < verbum.size(); ++j) {
+                if (V[j] == '|' || V[j] == '/')
+                    continue;
+                if (V[j] != verbum[l])
+                    break;
+                if (l++ == intra)
+                    n = j;
+            }
+            if (l == verbum.size())
+                m = n + 1;
+        }
+        QVERIFY2(m > 0, V.c_str());
+        QCOMPARE(QChar::fromLatin1(w.status().notaemagistri[m - 1]), magister);
+
+        const char vult = nota.isEmpty() ? ' ' : nota.at(0).toLatin1();
+        if (claves) {
+            QTest::keyClick(p.scansiodiscipuli, Qt::Key_Home);
+            for (int k = 1; k < columna; ++k)
+                QTest::keyClick(p.scansiodiscipuli, Qt::Key_Right);
+            QCOMPARE(p.scansiodiscipuli->cursor(), columna);
+            if (vult == ' ')
+                QTest::keyClick(p.scansiodiscipuli, Qt::Key_Delete);
+            else
+                QTest::keyClick(p.scansiodiscipuli, vult == 'U' ? Qt::Key_U : Qt::Key_L);
+        } else {
+            for (int k = 0; k < 3 && w.status().notaediscipuli[static_cast<std::size_t>(columna - 1)] != vult; ++k)
+                preme(p.scansiodiscipuli, columna);
+        }
+        QCOMPARE(w.status().notaediscipuli[static_cast<std::size_t>(columna - 1)], vult);
+        QCOMPARE(p.scansiodiscipuli->linea()[static_cast<std::size_t>(columna - 1)], vult);
+        if (vult == ' ') { // one mark elsewhere, so that something was done
+            const int prima = exercitatio::primavocalis(w.status());
+            QVERIFY(prima != columna);
+            preme(p.scansiodiscipuli, prima);
+        }
+
+        p.Laboravi->click();
+        // the engine's rows are drawn as the scan read the verse
+        QVERIFY(p.scansiomagistri->isVisible());
+        QCOMPARE(QChar::fromLatin1(p.scansiomagistri->linea()[m - 1]), magister);
+        QCOMPARE(p.scansiodiscipuli->iudicium(columna - 1) == Cancelli::Iudicium::nullum, recte);
+        const QString ratio = p.scansiodiscipuli->ratio(columna - 1);
+        QVERIFY2(ratio.startsWith(sententia), qPrintable(ratio));
     }
 
     void aRandomDrawStartsAnAcceptedVerse()
