@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings kept between runs, as the main window holds them: the clock
-// and its limit, the sound, the lexicon's second opinion and the book. They
+// and its limit, the sound, the lexicon first, and the book with its work. They
 // are applied here once, from the file, and saved here whenever one of them
 // changes, whatever changed it (the clock dialog, a menu item, a button).
 #include <QAction>
@@ -36,7 +36,8 @@ void TScandor::applicapraeferentias()
     p_.Sonus1->setChecked(status_.sonusvolo);
     p_.sonus->setEnabled(status_.sonusvolo);
     p_.Doctior1->setChecked(status_.doctior);
-    ponelibrum(p->liber());
+    const optiones::Praeferentiae::Locus l = p->locus();
+    ponelibrum(l.opus, l.liber);
 }
 
 // Writes each setting whose value differs from the file's (a teacher's text
@@ -52,8 +53,11 @@ void TScandor::servapraeferentias()
         {QStringLiteral("sonus"), status_.sonusvolo},
         {QStringLiteral("doctior"), status_.doctior},
         {QStringLiteral("liber"), numeruslibri_},
+        {QStringLiteral("opus"), QString::fromLatin1(scansio::descriptio(opus_).nomen)},
     };
-    for (const auto& [nomen, valor] : valores)
-        if ((nomen != QLatin1String("liber") || numeruslibri_ > 0) && p->lege(nomen) != valor)
+    for (const auto& [nomen, valor] : valores) {
+        const bool locus = nomen == QLatin1String("liber") || nomen == QLatin1String("opus");
+        if ((!locus || numeruslibri_ > 0) && p->lege(nomen) != valor)
             p->scribe(nomen, valor);
+    }
 }
