@@ -388,6 +388,35 @@ TEST(Textus, ABadFileIsRefusedWithItsMessageAndAGoodOneIsTheBook)
     EXPECT_EQ(f.exercitium().liber, "Vergilius \xc3\xa6ternus.txt");
 }
 
+// A teacher's text that declares "metrum: elegi" is scanned couplet by
+// couplet: its second verse as a pentameter, by a link, by its number in the
+// verse dialog and by Alea alike.
+TEST(Textus, ATextOfElegiacCoupletsScansItsEvenVersesAsPentameters)
+{
+    facies::Facies f;
+    ASSERT_TRUE(f.eligelibrum("amores", 1));
+    // a couplet of the Amores (lines III and IV of the first book)
+    const std::string textus = "metrum: elegi\n" + std::string(f.liber().versus(2)) + "\n" + std::string(f.liber().versus(3)) + "\n";
+    ASSERT_TRUE(f.aperitextum(textus, "distichon.txt"));
+    EXPECT_TRUE(habet(f.status(), "\"elegi\":true"));
+    ASSERT_TRUE(f.nexus("", "", "2"));
+    EXPECT_EQ(f.exercitium().metrum, scansio::Metrum::pentametrum);
+    f.laboravi();
+    f.pergisne();
+    ASSERT_TRUE(f.consentio("II", f.versuslibri("II")));
+    EXPECT_EQ(f.exercitium().metrum, scansio::Metrum::pentametrum);
+    f.laboravi();
+    f.pergisne();
+    ASSERT_TRUE(f.consentio("1", f.versuslibri("1")));
+    EXPECT_EQ(f.exercitium().metrum, scansio::Metrum::hexametrum);
+    f.laboravi();
+    f.pergisne();
+    // undeclared, the same two lines are hexameters, and the pentameter is refused as one
+    ASSERT_TRUE(f.aperitextum(textus.substr(textus.find('\n') + 1), "hexametri.txt"));
+    EXPECT_TRUE(habet(f.status(), "\"elegi\":false"));
+    EXPECT_FALSE(f.nexus("", "", "2"));
+}
+
 // ---- the log and the printout
 
 TEST(Acta, TheViewExplainsEachCellAndThePrintoutEndsWithTheSummary)
