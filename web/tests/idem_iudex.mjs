@@ -75,12 +75,15 @@ function scandeomnes(doctior) {
   return numeri;
 }
 
+const initium = performance.now();
 const lineae = scandeomnes(false);
 if (!v.lexicon(readFileSync(lexicon))) {
   console.log("FAIL the module does not take the lexicon");
   ++failed;
 }
 scandeomnes(true);
+
+const scansae = performance.now();
 
 // ---- scripted attempts
 let semen = 25;
@@ -147,5 +150,7 @@ for (let a = 0; a < 2000; ++a) {
   v.pergisne();
 }
 console.log(`lines per book: ${libri.map(([, o, n], b) => `${o} ${n}: ${lineae[b]}`).join(", ")}; attempts that copied the engine: ${copiae}; wholly right: ${recti}; pentameters: ${pentametri}`);
+const secundae = (a, b) => ((b - a) / 1000).toFixed(0);
+console.log(`seconds: every line twice ${secundae(initium, scansae)}, the attempts ${secundae(scansae, performance.now())}`);
 console.log(`idem iudex: ${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);
