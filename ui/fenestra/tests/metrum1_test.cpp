@@ -440,6 +440,26 @@ private slots:
         QCOMPARE(w.sonus().rogationes(exercitatio::Clip::carillon), 1); // the chime rings with the sound off
     }
 
+    // "Laboravi" with nothing marked shows neither the engine's rows nor a
+    // line of the log: the student's rows should then give none of the
+    // engine's marks away either, by a frame or by a reason under the pointer.
+    void nothingMarkedOnLaboraviFramesNothing()
+    {
+        TScandor& w = *w_;
+        const auto& p = w.partes();
+        elige(w, 1);
+        p.Laboravi->click();
+        QVERIFY(w.status().nihilactum);
+        QVERIFY(p.scansiomagistri->isHidden());
+        int framed = 0;
+        for (int k = 0; k < static_cast<int>(w.status().versusdiscipuli.size()); ++k)
+            framed += p.scansiodiscipuli->iudicium(k) != Cancelli::Iudicium::nullum
+                || p.hexamdiscipuli->iudicium(k) != Cancelli::Iudicium::nullum;
+        QEXPECT_FAIL("", "the mistake rule counts every mark left out when nothing was marked at all, "
+                         "and the window frames them although it hides the engine's rows", Continue);
+        QCOMPARE(framed, 0);
+    }
+
     void withSoundTheCommentsEndWithVtPergas()
     {
         TScandor& w = *w_;
