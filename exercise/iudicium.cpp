@@ -182,6 +182,8 @@ Consilium iudica(Exercitium& e, Acta& acta, bool tempusexactum)
     scribenumeros(e);
     c.revela = !e.omniarecta && (tempusexactum || !e.nihilactum);
     c.inscribe = tempusexactum || !e.nihilactum;
+    // with nothing marked and the engine's rows hidden, frames would show where the marks go
+    c.explica = tempusexactum || !e.nihilactum;
     if (c.inscribe)
         acta.inscribeconatum(e);
     c.pergisne = !e.sonusvolo;

@@ -294,7 +294,7 @@ std::string sententia(const exercitatio::Exercitium& iudicatum)
 void Facies::iudicatum(const exercitatio::Consilium& c)
 {
     collatio_ = exercitatio::confer(e_);
-    explicaiudicium();
+    explicaiudicium(c.explica);
     if (c.inscribe) {
         exercitatio::Registrum r = exercitatio::registrum(e_, liber(), collatio_, c.tempusexactum);
         r.tempus = tempusiso(std::time(nullptr));

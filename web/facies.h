@@ -126,7 +126,7 @@ public:
 private:
     void incipeexercitium();
     void iudicatum(const exercitatio::Consilium& c);
-    void explicaiudicium();
+    void explicaiudicium(bool explica); // frames and reasons on the student's rows, or none
     void ponecursorem(int p);
     void sona(exercitatio::Clip c) { sonanda_.push_back(c); }
     std::string ordojson(int ordo) const;

@@ -101,9 +101,9 @@ void Facies::ponecursorem(int p)
 
 // After judging: what counts as a mistake and why each column says what it
 // says are the exercise's one rule (errata.h); this only keeps it for drawing.
-void Facies::explicaiudicium()
+void Facies::explicaiudicium(bool explica)
 {
-    const auto n = static_cast<std::int32_t>(e_.versusdiscipuli.size());
+    const auto n = explica ? static_cast<std::int32_t>(e_.versusdiscipuli.size()) : 0;
     const exercitatio::Notata notata = exercitatio::notata(e_.notaediscipuli, e_.versusdiscipuli, collatio_);
     for (int r = 0; r < 2; ++r) {
         iudicia_[r].assign(static_cast<std::size_t>(n), 0);

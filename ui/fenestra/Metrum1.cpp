@@ -358,7 +358,7 @@ void TScandor::iudicatum(const exercitatio::Consilium& c)
         p_.commentor->start();
     }
     scribenumeros();
-    explicaiudicium();
+    explicaiudicium(c.explica);
     if (c.revela)
         revelamagistrum();
     if (c.inscribe)

@@ -239,6 +239,8 @@ TEST(Iudicium, NothingMarkedIsNeitherShownNorKeptOnLaboraviButIsOnTheClock)
     EXPECT_TRUE(habet(s, "\"conatus\":null"));
     EXPECT_TRUE(habet(s, "\"nomen\":\"Notae magistri\",\"conspicuus\":false"));
     EXPECT_TRUE(habet(s, "\"sententia\":\"Nihil fecisti! Conare saltem.\""));
+    // no frame on the student's rows tells where the marks go
+    EXPECT_FALSE(habet(s, "\"i\":")) << s;
     f.pergisne();
 
     f.ponehorologium(true, 10);

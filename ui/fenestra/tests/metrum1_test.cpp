@@ -455,9 +455,10 @@ private slots:
         for (int k = 0; k < static_cast<int>(w.status().versusdiscipuli.size()); ++k)
             framed += p.scansiodiscipuli->iudicium(k) != Cancelli::Iudicium::nullum
                 || p.hexamdiscipuli->iudicium(k) != Cancelli::Iudicium::nullum;
-        QEXPECT_FAIL("", "the mistake rule counts every mark left out when nothing was marked at all, "
-                         "and the window frames them although it hides the engine's rows", Continue);
         QCOMPARE(framed, 0);
+        // and no reason under the pointer tells where a mark goes
+        for (int k = 0; k < static_cast<int>(w.status().versusdiscipuli.size()); ++k)
+            QVERIFY(p.scansiodiscipuli->ratio(k).isEmpty() && p.hexamdiscipuli->ratio(k).isEmpty());
     }
 
     void withSoundTheCommentsEndWithVtPergas()

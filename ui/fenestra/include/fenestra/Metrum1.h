@@ -139,7 +139,7 @@ private:
     void revelamagistrum();
     // "Cur ?": after judging, the reason of every mark on all four rows, and
     // the student's marks that differ from the engine's drawn as wrong.
-    void explicaiudicium();
+    void explicaiudicium(bool explica); // frames and reasons on the student's rows, or none
     historia::Origo origo() const;
     // Which kinds of mark the student made at all in the attempt judged.
     exercitatio::Notata notata() const;
