@@ -3,6 +3,7 @@
 #include "historia/praeferentiae.h"
 
 #include "liber.h"
+#include "recitatio.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -36,6 +37,10 @@ const QList<Optio>& omnes()
             [](const QVariant& v) { return v.toInt() >= 1 && v.toInt() <= scansio::numeruslibrorum; }},
         // "Machina doctior": the lexicon's second opinion on the verses the rules refuse
         {QStringLiteral("doctior"), false, nullptr},
+        // Recita: the ms of a short syllable, and the drum instead of the voice
+        {QStringLiteral("brevis"), exercitatio::brevisdefalta,
+            [](const QVariant& v) { return v.toInt() >= exercitatio::brevisminima && v.toInt() <= exercitatio::brevismaxima; }},
+        {QStringLiteral("tympanum"), false, nullptr},
     };
     return o;
 }

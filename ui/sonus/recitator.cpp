@@ -15,8 +15,10 @@ Recitator::Recitator(Sonus& sonus, QObject* parent) : QObject(parent), sonus_(so
     connect(horologium_, &QTimer::timeout, this, &Recitator::pulsa);
 }
 
+// Silent to the end: whoever listened may be going too.
 Recitator::~Recitator()
 {
+    blockSignals(true);
     siste();
 }
 

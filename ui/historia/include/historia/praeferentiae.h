@@ -24,7 +24,8 @@ struct Optio {
     std::function<bool(const QVariant&)> valida;  // a stored value that fails this is ignored
 };
 
-// The settings this program knows: horologium, spatium, sonus, liber, doctior.
+// The settings this program knows: horologium, spatium, sonus, liber, doctior,
+// brevis, tympanum.
 const QList<Optio>& omnes();
 
 // Whether a limit is one the clock dialog can set: 10 to 90 seconds, or 110 to 190.
@@ -47,6 +48,8 @@ public:
     bool sonus() const { return lege(QStringLiteral("sonus")).toBool(); }
     int liber() const { return lege(QStringLiteral("liber")).toInt(); }
     bool doctior() const { return lege(QStringLiteral("doctior")).toBool(); }
+    int brevis() const { return lege(QStringLiteral("brevis")).toInt(); }
+    bool tympanum() const { return lege(QStringLiteral("tympanum")).toBool(); }
 
     QString via() const;
 
