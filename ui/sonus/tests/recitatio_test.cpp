@@ -106,6 +106,7 @@ void RecitatioTest::heard()
     QSignalSpy lucet(recitator_, &Recitator::syllaba);
     QSignalSpy finis(recitator_, &Recitator::finis);
     QElapsedTimer horologium;
+    const double ante = auris.recordatum(); // where in the recording the click falls
     horologium.start();
     recitator_->recita(plan, tympanum);
     const qint64 reditus = horologium.elapsed();
@@ -134,7 +135,12 @@ void RecitatioTest::heard()
     const double expectatum = siste > 0 ? static_cast<double>(finitum - reditus) / 1000.0 : sonans;
     const double a = apex(auris.file());
     const double s = spatium(auris.file(), tmp_.filePath(QStringLiteral("auditum-sonans.wav")));
-    qInfo("click returned after %lld ms; peak %.2f, sounded %.3f s, expected about %.3f s", reditus, a, s, expectatum);
+    // how long after the click the verse is heard (the recording's own
+    // clock, to within parecord's blocks of a few tens of ms): reported
+    const double mora = initium(auris.file(), tmp_.filePath(QStringLiteral("auditum-initium.wav")))
+        - initium(ipse, tmp_.filePath(QStringLiteral("ipse-initium.wav"))) - ante;
+    qInfo("click returned after %lld ms; heard about %.0f ms after it; peak %.2f, sounded %.3f s, expected about %.3f s",
+        reditus, mora * 1000, a, s, expectatum);
     QVERIFY2(a > 0.1, qPrintable(QStringLiteral("peak %1: nothing came out").arg(a)));
     // what this must catch: a verse cut short, played twice, or not stopped
     // (each a second or more); the server's tenth of a second is allowed for
