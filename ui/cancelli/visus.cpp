@@ -97,6 +97,9 @@ QString OrdinesActorum::ratio(int ordo, int columna) const
         return {};
     const auto& cellae = acta_.ordines().cellae;
     const std::string& versus = acta_.versus()[k];
+    // the attempt's verse in its metre, read as it was scanned then
+    const scansio::Metrum metrum = k < acta_.metra().size() ? acta_.metra()[k] : scansio::Metrum::hexametrum;
+    const bool doctior = k < acta_.docta().size() && acta_.docta()[k];
     const int genus = ordo % 4;
     std::int32_t c = columna - 1; // every row keeps column 0 for "*", "#" or a blank
     std::string r;
@@ -105,7 +108,7 @@ QString OrdinesActorum::ratio(int ordo, int columna) const
         const std::string_view notae = std::string_view(cellae[4 * k]).substr(1);
         const std::string_view linea = std::string_view(cellae[4 * k + 1]).substr(1);
         exercitatio::Collatio collatio;
-        exercitatio::confer(versus, linea, notae, collatio);
+        exercitatio::confer(versus, linea, notae, collatio, doctior, metrum);
         const auto quis = genus == 0 ? exercitatio::Ordo::notae : exercitatio::Ordo::versus;
         r = exercitatio::cella(collatio, exercitatio::notata(notae, linea, collatio), linea, c, quis).ratio;
     } else {
@@ -114,7 +117,7 @@ QString OrdinesActorum::ratio(int ordo, int columna) const
         const auto q = notae.find("U/-");
         if (genus == 2 && q != std::string::npos && static_cast<std::size_t>(columna) > q)
             c = static_cast<std::size_t>(columna) <= q + 2 ? static_cast<std::int32_t>(q) - 1 : c - 2;
-        r = scansio::ratio(scansio::explica(versus), c);
+        r = scansio::ratio(scansio::explica(versus, metrum, doctior), c);
     }
     return QString::fromLatin1(r.data(), static_cast<qsizetype>(r.size()));
 }

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "cancelli/accessus.h"
 #include "cancelli/cancelli.h"
 #include "cancelli/visus.h"
@@ -71,7 +73,8 @@ void TScandor::FormCreate()
     // The engine's tables are constant data; the exercise record was made
     // with the values of a new run.
     // the caption is the book's title, known without reading the book
-    setWindowTitle(QString::fromLatin1(scansio::tituli[static_cast<std::size_t>(numeruslibri_ - 1)]));
+    const auto& tituli = scansio::descriptio(opus_).tituli;
+    setWindowTitle(QString::fromLatin1(tituli[static_cast<std::size_t>(numeruslibri_ - 1)]));
     setWindowIcon(QIcon(QStringLiteral(":/picturae/hicolor/48x48/apps/la.scandor.Scandor.png")));
     setFont(sansserif(11));
     creapartes();
@@ -248,17 +251,26 @@ void TScandor::creamenum()
     p_.Recita1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     p_.VestigiaPDF1 = actio(scansio, "Vestigia in plicam P&DF ...", &TScandor::VestigiaPDF1Click);
     p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
+    // one submenu for each work, its books by their numerals and captions;
+    // one book of all of them is checked
     QMenu* libri = menuBar()->addMenu(QStringLiteral("&Liber"));
     auto* grex = new QActionGroup(this);
-    for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
-        const auto t = scansio::tituli[static_cast<std::size_t>(n - 1)];
-        QAction* a = libri->addAction(QString::fromLatin1(numerusromanus(n)) + QStringLiteral(". ") + QString::fromLatin1(t));
-        a->setCheckable(true);
-        a->setChecked(n == numeruslibri_);
-        grex->addAction(a);
-        connect(a, &QAction::triggered, this, [this, n] { eligelibrum(n); });
-        p_.Libri[static_cast<std::size_t>(n - 1)] = a;
+    const char* signa[scansio::numerusoperum] = {"&Aeneis", "&Metamorphoses", "Am&ores"};
+    for (const scansio::Opus opus : scansio::opera) {
+        const scansio::DescriptioOperis& d = scansio::descriptio(opus);
+        QMenu* sub = libri->addMenu(QString::fromLatin1(signa[static_cast<std::size_t>(opus)]));
+        auto& actiones = p_.Opera[static_cast<std::size_t>(opus)];
+        for (int n = 1; n <= d.libri; ++n) {
+            const auto t = d.tituli[static_cast<std::size_t>(n - 1)];
+            QAction* a = sub->addAction(QString::fromLatin1(numerusromanus(n)) + QStringLiteral(". ") + QString::fromLatin1(t));
+            a->setCheckable(true);
+            a->setChecked(opus == opus_ && n == numeruslibri_);
+            grex->addAction(a);
+            connect(a, &QAction::triggered, this, [this, opus, n] { eligelibrum(opus, n); });
+            actiones.push_back(a);
+        }
     }
+    std::copy_n(p_.Opera[static_cast<std::size_t>(scansio::Opus::aeneis)].begin(), p_.Libri.size(), p_.Libri.begin());
     libri->addSeparator();
     p_.Textumaperire1 = actio(libri, "&Textum aperire ...", &TScandor::Textumaperire1Click);
     QMenu* optiones = menuBar()->addMenu(QStringLiteral("&Optiones"));
@@ -495,8 +507,10 @@ void TScandor::sonusClick()
     servapraeferentias();
 }
 
-// The verses the rules refuse are scanned again with the lexicon's natural
-// lengths: the verse dialog, the random draw and a teacher's text take them.
+// With the option on, every verse is read lexicon first: the lexicon and its
+// lists decide syllables and natural lengths before the rules, a synizesis,
+// a consonantal i or u, a spondaic fifth foot and a hypermetric last syllable
+// included; the verse dialog, the random draw and a teacher's text scan so.
 // The exercise on the board keeps the scansion it was chosen with.
 void TScandor::Doctior1Click()
 {

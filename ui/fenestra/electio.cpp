@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's choice of where the verses come from: one of the twelve
-// books, or a teacher's own text.
+// The main window's choice of where the verses come from: a book of one of
+// the works the program carries, or a teacher's own text.
 #include <QAction>
 #include <QFileDialog>
 #include <QToolButton>
@@ -12,22 +12,27 @@
 #include "fenestra/Metrum1.h"
 #include "textus.h"
 
-const scansio::Liber& TScandor::liber() const { return textus_ ? *textus_ : scansio::liber(numeruslibri_); }
-
-void TScandor::eligelibrum(int numerus)
+const scansio::Liber& TScandor::liber() const
 {
-    if (ponelibrum(numerus))
+    return textus_ ? *textus_ : scansio::liber(opus_, numeruslibri_);
+}
+
+void TScandor::eligelibrum(scansio::Opus opus, int numerus)
+{
+    if (ponelibrum(opus, numerus))
         servapraeferentias();
 }
 
-bool TScandor::ponelibrum(int numerus)
+bool TScandor::ponelibrum(scansio::Opus opus, int numerus)
 {
-    if (numerus < 1 || numerus > scansio::numeruslibrorum || (numerus == numeruslibri_ && !textus_))
+    const scansio::DescriptioOperis& d = scansio::descriptio(opus);
+    if (numerus < 1 || numerus > d.libri || (opus == opus_ && numerus == numeruslibri_ && !textus_))
         return false; // nothing changes, and nothing is written
+    opus_ = opus;
     numeruslibri_ = numerus;
     textus_.reset();
-    p_.Libri[static_cast<std::size_t>(numerus - 1)]->setChecked(true);
-    setWindowTitle(QString::fromLatin1(scansio::tituli[static_cast<std::size_t>(numerus - 1)]));
+    p_.Opera[static_cast<std::size_t>(opus)][static_cast<std::size_t>(numerus - 1)]->setChecked(true);
+    setWindowTitle(QString::fromLatin1(d.tituli[static_cast<std::size_t>(numerus - 1)]));
     return true;
 }
 
@@ -50,8 +55,9 @@ bool TScandor::aperitextum(const QString& via)
     }
     textus_ = std::move(l.liber);
     numeruslibri_ = 0;
-    for (QAction* a : p_.Libri)
-        a->setChecked(false);
+    for (const auto& opus : p_.Opera)
+        for (QAction* a : opus)
+            a->setChecked(false);
     setWindowTitle(QString::fromStdString(textus_->titulus()));
     return true;
 }
@@ -59,6 +65,7 @@ bool TScandor::aperitextum(const QString& via)
 void TScandor::potestaselectionis(bool enabled)
 {
     potestas({p_.Versumeligere1, p_.Versumsortiri1, p_.Eligere, p_.Alea, p_.Textumaperire1}, enabled);
-    for (QAction* a : p_.Libri)
-        a->setEnabled(enabled);
+    for (const auto& opus : p_.Opera)
+        for (QAction* a : opus)
+            a->setEnabled(enabled);
 }

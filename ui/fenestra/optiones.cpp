@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings kept between runs, as the main window holds them: the clock
-// and its limit, the sound, the lexicon's second opinion, Recita's tempo and
-// drum, and the book. They
+// and its limit, the sound, the lexicon first, Recita's tempo and drum, and
+// the book with its work. They
 // are applied here once, from the file, and saved here whenever one of them
 // changes, whatever changed it (the clock dialog, a menu item, a button).
 #include <QAction>
@@ -43,7 +43,8 @@ void TScandor::applicapraeferentias()
     brevis_ = p->brevis();
     for (QAction* a : p_.Celeritas->actions())
         a->setChecked(a->data().toInt() == brevis_);
-    ponelibrum(p->liber());
+    const optiones::Praeferentiae::Locus l = p->locus();
+    ponelibrum(l.opus, l.liber);
 }
 
 // Writes each setting whose value differs from the file's (a teacher's text
@@ -61,8 +62,11 @@ void TScandor::servapraeferentias()
         {QStringLiteral("brevis"), brevis_},
         {QStringLiteral("tympanum"), tympanum_},
         {QStringLiteral("liber"), numeruslibri_},
+        {QStringLiteral("opus"), QString::fromLatin1(scansio::descriptio(opus_).nomen)},
     };
-    for (const auto& [nomen, valor] : valores)
-        if ((nomen != QLatin1String("liber") || numeruslibri_ > 0) && p->lege(nomen) != valor)
+    for (const auto& [nomen, valor] : valores) {
+        const bool locus = nomen == QLatin1String("liber") || nomen == QLatin1String("opus");
+        if ((!locus || numeruslibri_ > 0) && p->lege(nomen) != valor)
             p->scribe(nomen, valor);
+    }
 }

@@ -199,6 +199,58 @@ private slots:
         QVERIFY(!a.scandor.partes().Clepsydra->isActive());
     }
 
+    // A book of another work chosen from the menu comes back at the next
+    // start with its work; the history names the book of each attempt as a
+    // citation, the number of the verse inside it.
+    void theWorkComesBackAndTheHistoryNamesIt()
+    {
+        constexpr auto met = static_cast<std::size_t>(scansio::Opus::metamorphoses);
+        constexpr auto am = static_cast<std::size_t>(scansio::Opus::amores);
+        QList<int> numeri;
+        {
+            Applicatio a;
+            incipe(a);
+            const auto& p = a.scandor.partes();
+            p.Opera[met][2]->trigger();
+            for (std::uint64_t semen : {5, 6}) {
+                a.scandor.sortireversum(semen);
+                numeri << a.scandor.status().numerusversus + 1;
+                preme(p.scansiodiscipuli, exercitatio::primavocalis(a.scandor.status())); // the log takes it
+                p.Laboravi->click();
+                p.Pergisne->click();
+            }
+        }
+        const auto r = ordines(historia(), QStringLiteral("SELECT liber, numerus FROM conatus ORDER BY id"));
+        QCOMPARE(r.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(r[k][QStringLiteral("liber")].toString(), QStringLiteral("Met. III"));
+            QCOMPARE(r[k][QStringLiteral("numerus")].toInt(), numeri[k]);
+        }
+        {
+            Applicatio a;
+            incipe(a);
+            const auto& p = a.scandor.partes();
+            QVERIFY(p.Opera[met][2]->isChecked() && !p.Libri[5]->isChecked());
+            QCOMPARE(a.scandor.windowTitle(), QStringLiteral("P. Ovidi Nasonis Metamorphoseon Liber Tertius"));
+            QCOMPARE(&a.scandor.liber(), &scansio::liber(scansio::Opus::metamorphoses, 3));
+            p.Opera[am][0]->trigger();
+        }
+        const optiones::Praeferentiae::Locus l = optiones::Praeferentiae(praeferentiae()).locus();
+        QVERIFY(l.opus == scansio::Opus::amores && l.liber == 1);
+        {
+            Applicatio a;
+            incipe(a);
+            QVERIFY(a.scandor.partes().Opera[am][0]->isChecked());
+            QCOMPARE(a.scandor.windowTitle(), QStringLiteral("P. Ovidi Nasonis Amorum Liber Primus"));
+            // back to the Aeneid: its book alone, as a file of before held it
+            a.scandor.partes().Libri[3]->trigger();
+        }
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).lege(QStringLiteral("opus")).toString(), QStringLiteral("aeneis"));
+        Applicatio a;
+        incipe(a);
+        QVERIFY(a.scandor.partes().Libri[3]->isChecked());
+    }
+
     // The remembered settings are the window's state however often they are
     // read (an option that toggled itself on each reading would be switched
     // off by the second, and saved so); reading them writes nothing.

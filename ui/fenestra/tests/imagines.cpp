@@ -87,5 +87,33 @@ int main(int argc, char** argv)
     p.Pergisne->click();
     p.Videre1->trigger();
     serva(w, dir, "scandor-visus.png");
+    w.hide();
+
+    // A pentameter of the Amores judged in a window of its own: every
+    // syllable, the elision and the five bars right, the caesura after the
+    // first word instead of at the diaeresis
+    TScandor v;
+    v.show();
+    if (!QTest::qWaitForWindowExposed(&v))
+        return 1;
+    const auto& q = v.partes();
+    q.Opera[static_cast<std::size_t>(scansio::Opus::amores)][0]->trigger();
+    v.status().elige(v.liber().versus(7), v.liber().metrum(7));
+    v.status().numerusversus = 7;
+    v.status().liber = v.liber().nomen();
+    v.incipeexercitium();
+    for (int k = 0; k < 23; ++k)
+        v.ClepsydraTimer();
+    preme(q.hexamdiscipuli, 13);
+    for (int c : {2, 2, 4, 6, 9, 9, 15, 15, 17, 17, 21, 21, 24, 26, 27, 27, 30, 33, 35, 35})
+        preme(q.scansiodiscipuli, c);
+    preme(q.hexamdiscipuli, 19, Qt::RightButton);
+    for (int c : {34, 27, 18, 15, 7})
+        preme(q.scansiodiscipuli, c, Qt::RightButton);
+    const std::string& linea = v.status().versusdiscipuli;
+    preme(q.hexamdiscipuli, static_cast<int>(linea.find("//")) + 1, Qt::RightButton);
+    preme(q.hexamdiscipuli, static_cast<int>(linea.find(' ')) + 1, Qt::RightButton);
+    q.Laboravi->click();
+    serva(v, dir, "scandor-pentameter.png");
     return 0;
 }

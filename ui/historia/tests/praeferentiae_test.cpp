@@ -95,6 +95,43 @@ private slots:
         QTEST(p.brevis(), "brevis");
         QTEST(p.tympanum(), "tympanum");
     }
+
+    // The book chosen last and its work. A file written before there were
+    // works names no work: its book is one of the Aeneid. A book the work
+    // does not have, or a work the program does not know, is the first start's.
+    void theBookAndItsWork_data()
+    {
+        QTest::addColumn<QByteArray>("textus");
+        QTest::addColumn<int>("opus");
+        QTest::addColumn<int>("liber");
+        const int aen = static_cast<int>(scansio::Opus::aeneis);
+        const int met = static_cast<int>(scansio::Opus::metamorphoses);
+        const int am = static_cast<int>(scansio::Opus::amores);
+        QTest::newRow("a first start") << QByteArray() << aen << 6;
+        QTest::newRow("a file of before") << QByteArray("liber=4\n") << aen << 4;
+        QTest::newRow("Met. XV") << QByteArray("liber=15\nopus=metamorphoses\n") << met << 15;
+        QTest::newRow("Am. III") << QByteArray("opus=amores\nliber=3\n") << am << 3;
+        QTest::newRow("Am. VI: no such book") << QByteArray("opus=amores\nliber=6\n") << aen << 6;
+        QTest::newRow("Aen. XIII: no such book") << QByteArray("liber=13\n") << aen << 6;
+        QTest::newRow("Met. XVI: no such book") << QByteArray("opus=metamorphoses\nliber=16\n") << aen << 6;
+        QTest::newRow("an unknown work") << QByteArray("opus=georgica\nliber=2\n") << aen << 2;
+        QTest::newRow("a work by its abbreviation") << QByteArray("opus=Met.\nliber=2\n") << aen << 2;
+        QTest::newRow("no book") << QByteArray("opus=amores\nliber=nullus\n") << aen << 6;
+    }
+
+    void theBookAndItsWork()
+    {
+        QFETCH(QByteArray, textus);
+        // a file of its own for each row: Qt keeps a file it has read, until its size or time changes
+        const QString via = dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".conf"));
+        QFile f(via);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[optiones]\n" + textus);
+        f.close();
+        const optiones::Praeferentiae::Locus l = optiones::Praeferentiae(via).locus();
+        QTEST(static_cast<int>(l.opus), "opus");
+        QTEST(l.liber, "liber");
+    }
 };
 
 QTEST_GUILESS_MAIN(PraeferentiaeTest)

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "acta.h"
 #include "collatio.h"
@@ -65,8 +66,9 @@ public:
     void aperimemoriam(const QString& historia, const QString& praeferentiae, bool mox = false);
 
     // The handlers, by the names of their commands.
-    // The book the verses come from: one of the twelve, or a teacher's text.
-    void eligelibrum(int numerus);
+    // The book the verses come from: a book of one of the works, or a teacher's text.
+    void eligelibrum(scansio::Opus opus, int numerus);
+    void eligelibrum(int numerus) { eligelibrum(scansio::Opus::aeneis, numerus); } // a book of the Aeneid
     void Textumaperire1Click();
     // Reads a teacher's text and chooses it; false, and a Latin message over
     // the window, when it cannot be read: the book chosen before stays.
@@ -109,8 +111,11 @@ public:
         Visus* OmnesScansi;
         QAction *Versumeligere1, *Versumsortiri1, *Exire1, *Tempus1, *Sonus1, *Videre1, *Imprimere1,
             *Murisusus1, *De1;
-        QAction* Doctior1; // "Machina doctior": the lexicon's second opinion
-        std::array<QAction*, scansio::numeruslibrorum> Libri; // the menu "Liber", book I first
+        QAction* Doctior1; // "Machina doctior": every verse read lexicon first
+        std::array<QAction*, scansio::numeruslibrorum> Libri; // the Aeneid's books in the menu "Liber", book I first
+        // The books of each work in the menu "Liber", in the order of
+        // scansio::opera, book I first (the Aeneid's are Libri).
+        std::array<std::vector<QAction*>, scansio::numerusoperum> Opera;
         QAction* Textumaperire1;
         QAction* VestigiaPDF1; // the log saved as a PDF, with or without a printer
         QAction *Recita1, *Tympanum1; // the verse read aloud; the drum instead of the voice
@@ -141,8 +146,8 @@ private:
     // changed (only what differs from the file is written).
     void applicapraeferentias();
     void servapraeferentias();
-    // Chooses one of the twelve books without saving it; false when nothing changes.
-    bool ponelibrum(int numerus);
+    // Chooses a book of a work without saving it; false when nothing changes.
+    bool ponelibrum(scansio::Opus opus, int numerus);
     void iudicatum(const exercitatio::Consilium& c);
     void revelamagistrum();
     // "Cur ?": after judging, the reason of every mark on all four rows, and
@@ -174,6 +179,7 @@ private:
     exercitatio::Exercitium status_;
     exercitatio::Acta acta_;
     exercitatio::Collatio collatio_; // the student's marks against the engine's, once judged
+    scansio::Opus opus_ = scansio::Opus::aeneis;
     int numeruslibri_ = scansio::liberinitialis; // 0 while a teacher's text is chosen
     std::optional<scansio::Liber> textus_;
     Sonus sonus_;
