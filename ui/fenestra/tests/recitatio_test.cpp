@@ -137,6 +137,31 @@ private slots:
         QVERIFY(w.recitator().recitans());
     }
 
+    // A pentameter of the Amores, judged on the board, is recited in its metre:
+    // two feet, the long at the middle, two dactyls, the last syllable.
+    void aPentameterIsRecitedInItsMetre()
+    {
+        TScandor& w = *w_;
+        const auto& p = w.partes();
+        p.Opera[static_cast<std::size_t>(scansio::Opus::amores)][0]->trigger(); // Am. I
+        QVERIFY(w.status().elige(w.liber().versus(7), w.liber().metrum(7))); // dicitur atque unum ...
+        QCOMPARE(w.status().metrum, scansio::Metrum::pentametrum);
+        w.status().numerusversus = 7;
+        w.incipeexercitium();
+        p.Laboravi->click();
+        p.Recita->click();
+        const exercitatio::Recitatio& plan = w.recitator().recitatio();
+        std::string pedes, quantitates;
+        for (const auto& s : plan.syllabae) {
+            pedes += static_cast<char>('0' + s.pes);
+            quantitates += s.quantitas;
+        }
+        QCOMPARE(QString::fromStdString(pedes), QStringLiteral("1112234445556"));
+        QCOMPARE(QString::fromStdString(quantitates), QStringLiteral("_UU____UU_UU_"));
+        p.Recita->click();
+        QVERIFY(!w.recitator().recitans());
+    }
+
     // A wholly right attempt hides the engine's rows: they are shown while the
     // verse sounds, and hidden again after.
     void theHiddenRowsShowWhileTheVerseSounds()
