@@ -26,6 +26,8 @@ constexpr QColor ruber(255, 0, 0);
 // A mark judged wrong: purple, far from both the student's blue and the
 // engine's red, and framed, so that the shape tells it where the hue cannot.
 constexpr QColor purpura(150, 0, 150);
+// The syllable sounding while the verse is recited.
+constexpr QColor aurantius(255, 128, 0, 110);
 
 // Letters as classical capitals: both i and j are I, both u and v are V.
 QChar maiuscula(char c) { return QChar::fromLatin1(exercitatio::litteraclassica(c)); }
@@ -226,6 +228,17 @@ void Cancelli::ponecursorem(int p)
     emit mutata();
 }
 
+void Cancelli::ponesonantem(int prima, int ultima, int columna)
+{
+    if (prima == sonansprima_ && ultima == sonansultima_ && columna == sonans_)
+        return;
+    sonansprima_ = prima;
+    sonansultima_ = ultima;
+    sonans_ = columna;
+    update();
+    emit mutata();
+}
+
 void Cancelli::paintEvent(QPaintEvent*)
 {
     // on a screen of another pixel density the kept row is drawn anew at its resolution
@@ -236,6 +249,11 @@ void Cancelli::paintEvent(QPaintEvent*)
         p.fillRect(rect(), flavus);
     else
         p.drawImage(0, 0, ordo_);
+    // the syllable sounding: a wash of orange through which its letters show
+    if (sonansprima_ >= 0 && sonansultima_ >= sonansprima_) {
+        const int w = latitudocolumnae_;
+        p.fillRect(QRect(sonansprima_ * w, 0, (sonansultima_ - sonansprima_ + 1) * w, altitudoordinis_), aurantius);
+    }
     // the cursor is drawn over the row, never into it: moving it draws no glyph;
     // a grid that takes no more marks shows none
     if (cursor_ < 1 || cursor_ > columnae_ || !isEnabled())

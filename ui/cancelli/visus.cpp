@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cancelli/visus.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
@@ -73,6 +74,15 @@ QVariant OrdinesActorum::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::BackgroundRole && index.column() == 0)
         return QPalette().button(); // the fixed column of "*" and "#"
+    if (role == Qt::BackgroundRole && sonansactum_ >= 0) {
+        const QModelIndex nota = cellamagistri(sonansactum_, 2, sonanscolumna_);
+        const QModelIndex prima = cellamagistri(sonansactum_, 3, sonansprima_);
+        const QModelIndex ultima = cellamagistri(sonansactum_, 3, sonansultima_);
+        const bool lucet = index == nota
+            || (index.row() == prima.row() && index.column() >= prima.column() && index.column() <= ultima.column());
+        if (lucet)
+            return QBrush(QColor(255, 176, 96)); // the syllable sounding, orange as on the board
+    }
     if (role == Qt::ToolTipRole)
         return ratio(index.row(), index.column());
     return {};
@@ -112,6 +122,34 @@ QString OrdinesActorum::ratio(int ordo, int columna) const
     return QString::fromLatin1(r.data(), static_cast<qsizetype>(r.size()));
 }
 
+QModelIndex OrdinesActorum::cellamagistri(int actum, int genus, int c) const
+{
+    const int ordo = 4 * actum + genus;
+    if (actum < 0 || c < 0 || ordo >= ordines_)
+        return {};
+    int columna = c + 1; // every row keeps column 0 for "*", "#" or a blank
+    if (genus == 2) {
+        // the free last syllable's "?" is written "U/-": what follows it moves two on
+        const std::string& notae = acta_.ordines().cellae[static_cast<std::size_t>(ordo)];
+        const auto q = notae.find("U/-");
+        if (q != std::string::npos && static_cast<std::size_t>(columna) > q)
+            columna += 2;
+    }
+    return columna < columnae_ ? index(ordo, columna) : QModelIndex();
+}
+
+void OrdinesActorum::ponesonantem(int actum, int prima, int ultima, int columna)
+{
+    const int ante = sonansactum_;
+    sonansactum_ = actum;
+    sonansprima_ = prima;
+    sonansultima_ = ultima;
+    sonanscolumna_ = columna;
+    for (const int a : {ante, actum})
+        if (a >= 0 && 4 * a + 3 < ordines_)
+            emit dataChanged(index(4 * a + 2, 0), index(4 * a + 3, columnae_ - 1), {Qt::BackgroundRole});
+}
+
 int OrdinesActorum::latitudocolumnae() const { return acta_.ordines().latitudocolumnae; }
 
 void OrdinesActorum::renova()
@@ -149,6 +187,20 @@ Visus::Visus(const exercitatio::Acta& acta, QWidget* parent) : QTableView(parent
     horizontalHeader()->setDefaultSectionSize(ordines_.latitudocolumnae());
     // the face is fitted to the cells once there are rows to show
     setItemDelegate(new Cella(this));
+}
+
+void Visus::ponesonantem(int actum, int prima, int ultima, int columna)
+{
+    ordines_.ponesonantem(actum, prima, ultima, columna);
+    const QModelIndex nota = ordines_.cellamagistri(actum, 2, columna);
+    if (!nota.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* visus = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* tabula = visus ? visus->tableInterface() : nullptr;
+    if (QAccessibleInterface* cella = tabula ? tabula->cellAt(nota.row(), nota.column()) : nullptr) {
+        QAccessibleEvent e(cella, QAccessible::Focus);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void Visus::adscribe()

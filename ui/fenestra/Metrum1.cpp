@@ -28,6 +28,7 @@
 #include "memoria/memoria.h"
 #include "numerusromanus.h"
 #include "pictura.h"
+#include "sonus/recitator.h"
 #include "sortitio.h"
 #include "vestigia.h"
 
@@ -59,8 +60,13 @@ TScandor::TScandor(QWidget* parent) : QMainWindow(parent)
 }
 
 // The log view reads the log, which goes with the window's members before
-// the window's children: so the view goes first, by hand.
-TScandor::~TScandor() { delete p_.OmnesScansi; }
+// the window's children: so the view goes first, by hand; and before it the
+// recitation, which lights the view's cells.
+TScandor::~TScandor()
+{
+    recitator_.reset();
+    delete p_.OmnesScansi;
+}
 
 void TScandor::FormCreate()
 {
@@ -86,6 +92,7 @@ void TScandor::FormCreate()
     p_.Numerus->setEnabled(false);
     p_.Numerus->hide();
     potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
+    potestas({p_.Recita1, p_.Recita}, false); // until a verse is judged or chosen in the log
 
     const int menum = menuBar()->sizeHint().height();
     setFixedSize(latitudoclientis, altitudoclientis + menum);
@@ -127,11 +134,14 @@ void TScandor::creapartes()
     p_.Tempus = instrumentum("Tempus", "tempus", 212);
     p_.sonus = instrumentum("Sonus", "sonus", 264);
     p_.sonus->setEnabled(false);
-    p_.Auxilium = instrumentum("Auxilium", "auxilium", 316);
-    p_.Exire = instrumentum("Exitus", "exitus", 384);
+    p_.Recita = instrumentum("Recita", "recita", 316);
+    p_.Recita->setCheckable(true); // down while it recites
+    p_.Recita->setToolTip(QStringLiteral("Recita (Ctrl+R)"));
+    p_.Auxilium = instrumentum("Auxilium", "auxilium", 368);
+    p_.Exire = instrumentum("Exitus", "exitus", 428);
 
     p_.Chrono = new QLabel(p_.Icones);
-    p_.Chrono->setGeometry(444, 12, 177, 41);
+    p_.Chrono->setGeometry(486, 12, 135, 41);
     p_.Chrono->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p_.Chrono->setLineWidth(2);
     p_.Chrono->setAlignment(Qt::AlignCenter);
@@ -203,6 +213,11 @@ void TScandor::creapartes()
     p_.OmnesScansi = new Visus(acta_, area);
     p_.OmnesScansi->setGeometry(4, 68, 625, 305);
     p_.OmnesScansi->hide();
+    connect(p_.OmnesScansi, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { eligeactum(i.row()); });
+
+    recitator_ = std::make_unique<Recitator>(sonus_);
+    connect(recitator_.get(), &Recitator::syllaba, this, &TScandor::sonatsyllaba);
+    connect(recitator_.get(), &Recitator::finis, this, &TScandor::desinerecitationem);
 
     p_.Clepsydra = new QTimer(this);
     p_.Clepsydra->setInterval(1000);
@@ -217,6 +232,7 @@ void TScandor::creapartes()
     connect(p_.Imprimere, &QToolButton::clicked, this, &TScandor::Imprimere1Click);
     connect(p_.Tempus, &QToolButton::clicked, this, &TScandor::Tempus1Click);
     connect(p_.sonus, &QToolButton::clicked, this, &TScandor::sonusClick);
+    connect(p_.Recita, &QToolButton::clicked, this, &TScandor::Recita1Click);
     connect(p_.Auxilium, &QToolButton::clicked, this, &TScandor::Murisusus1Click);
     connect(p_.Exire, &QToolButton::clicked, this, &QWidget::close);
 }
@@ -231,6 +247,8 @@ void TScandor::creamenum()
     QMenu* scansio = menuBar()->addMenu(QStringLiteral("&Scansio"));
     p_.Versumeligere1 = actio(scansio, "Versum &eligere", &TScandor::Versumeligere1Click);
     p_.Versumsortiri1 = actio(scansio, "Versum &sortiri", &TScandor::Versumsortiri1Click);
+    p_.Recita1 = actio(scansio, "&Recita", &TScandor::Recita1Click);
+    p_.Recita1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     p_.VestigiaPDF1 = actio(scansio, "Vestigia in plicam P&DF ...", &TScandor::VestigiaPDF1Click);
     p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
     // one submenu for each work, its books by their numerals and captions;
@@ -263,6 +281,25 @@ void TScandor::creamenum()
     p_.Sonus1->setCheckable(true);
     p_.Doctior1 = actio(optiones, "Machina &doctior", &TScandor::Doctior1Click);
     p_.Doctior1->setCheckable(true);
+    p_.Tympanum1 = actio(optiones, "T&ympanum", &TScandor::Tympanum1Click);
+    p_.Tympanum1->setCheckable(true);
+    // Recita's tempo, by how many shorts sound in a second
+    QMenu* celeritas = optiones->addMenu(QStringLiteral("&Celeritas recitandi"));
+    p_.Celeritas = new QActionGroup(this);
+    const struct {
+        const char* titulus;
+        int brevis;
+    } gradus[] = {{"&Tarde : II breves in secundo", 500}, {"&Lente : III breves in secundo", 333},
+        {"&Modice : IV breves in secundo", 250}, {"&Celeriter : V breves in secundo", 200},
+        {"&Velociter : VI breves in secundo", 167}};
+    for (const auto& g : gradus) {
+        QAction* a = celeritas->addAction(QString::fromLatin1(g.titulus));
+        a->setCheckable(true);
+        a->setData(g.brevis);
+        a->setChecked(g.brevis == brevis_);
+        p_.Celeritas->addAction(a);
+        connect(a, &QAction::triggered, this, [this, b = g.brevis] { ponebrevem(b); });
+    }
     p_.Videre1 = actio(optiones, "&Videre", &TScandor::Videre1Click);
     p_.Imprimere1 = actio(optiones, "&Imprimere", &TScandor::Imprimere1Click);
     QMenu* auxilium = menuBar()->addMenu(QStringLiteral("&Auxilium"));
@@ -284,6 +321,10 @@ void TScandor::sortireversum(std::uint64_t semen)
 
 void TScandor::incipeexercitium()
 {
+    desinerecitationem();
+    recitanda_.reset();
+    actum_ = -1;
+    potestas({p_.Recita1, p_.Recita}, false);
     p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromLatin1(numerusromanus(status_.numerusversus + 1))
         + QStringLiteral(" scandimus"));
     status_.incipe();
@@ -367,6 +408,7 @@ void TScandor::iudicatum(const exercitatio::Consilium& c)
         p_.Pergisne->setEnabled(true);
         p_.Pergisne->show();
     }
+    paraterecitationem();
 }
 
 void TScandor::scribenumeros()
@@ -403,6 +445,9 @@ void TScandor::commentorTimer()
 
 void TScandor::PergisneClick()
 {
+    desinerecitationem();
+    recitanda_.reset();
+    potestas({p_.Recita1, p_.Recita}, false);
     p_.Pergisne->setEnabled(false);
     p_.Pergisne->hide();
     p_.Numerus->setEnabled(false);

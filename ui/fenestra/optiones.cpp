@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings kept between runs, as the main window holds them: the clock
-// and its limit, the sound, the lexicon first, and the book with its work. They
+// and its limit, the sound, the lexicon first, Recita's tempo and drum, and
+// the book with its work. They
 // are applied here once, from the file, and saved here whenever one of them
 // changes, whatever changed it (the clock dialog, a menu item, a button).
 #include <QAction>
+#include <QActionGroup>
 #include <QToolButton>
 
 #include <utility>
@@ -36,6 +38,11 @@ void TScandor::applicapraeferentias()
     p_.Sonus1->setChecked(status_.sonusvolo);
     p_.sonus->setEnabled(status_.sonusvolo);
     p_.Doctior1->setChecked(status_.doctior);
+    tympanum_ = p->tympanum();
+    p_.Tympanum1->setChecked(tympanum_);
+    brevis_ = p->brevis();
+    for (QAction* a : p_.Celeritas->actions())
+        a->setChecked(a->data().toInt() == brevis_);
     const optiones::Praeferentiae::Locus l = p->locus();
     ponelibrum(l.opus, l.liber);
 }
@@ -52,6 +59,8 @@ void TScandor::servapraeferentias()
         {QStringLiteral("spatium"), status_.spatiumtemporis},
         {QStringLiteral("sonus"), status_.sonusvolo},
         {QStringLiteral("doctior"), status_.doctior},
+        {QStringLiteral("brevis"), brevis_},
+        {QStringLiteral("tympanum"), tympanum_},
         {QStringLiteral("liber"), numeruslibri_},
         {QStringLiteral("opus"), QString::fromLatin1(scansio::descriptio(opus_).nomen)},
     };

@@ -3,6 +3,7 @@
 #include "historia/praeferentiae.h"
 
 #include "liber.h"
+#include "recitatio.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -72,6 +73,10 @@ const QList<Optio>& omnes()
         // before there were works has none, and its book is one of the Aeneid
         {QStringLiteral("opus"), QString::fromLatin1(scansio::descriptio(scansio::Opus::aeneis).nomen),
             [](const QVariant& v) { return opusexnomine(v.toString()).has_value(); }},
+        // Recita: the ms of a short syllable, and the drum instead of the voice
+        {QStringLiteral("brevis"), exercitatio::brevisdefalta,
+            [](const QVariant& v) { return v.toInt() >= exercitatio::brevisminima && v.toInt() <= exercitatio::brevismaxima; }},
+        {QStringLiteral("tympanum"), false, nullptr},
     };
     return o;
 }

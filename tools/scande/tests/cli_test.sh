@@ -521,6 +521,16 @@ fi
 # Tympanum: the same plan, a drum of the same length; it needs no voice
 expect_eq "recita --tympanum: the same plan" "$("$scande" --liber I --recita I --tympanum --wav "$dir/t1.wav")" "$plan"
 expect_eq "recita --tympanum: the same length" "$(wc -c < "$dir/t1.wav")" "$(wc -c < "$dir/i1.wav")"
+# the lines of elegiac couplets, each recited in its own metre: the pentameter by its
+# two feet, the long at the middle, two dactyls and the last syllable
+for casus in "2|tres su mus hoc il li prae tu lit auc tor o pus |_UU____UU_UU_|1001011001001" \
+    "3|ut jam nul la ti bi nos sit le gis se vo lup tas |___UU_____UU__|10100101010010"; do
+  IFS='|' read -r n want_syll want_q want_i <<< "$casus"
+  p=$("$scande" --opus amores --recita "$n" --tympanum --wav "$dir/am$n.wav")
+  expect_eq "recita, Amores I $n: syllables" "$(printf '%s\n' "$p" | cut -f1 | tr '\n' ' ')" "$want_syll"
+  expect_eq "recita, Amores I $n: quantities and ictus" \
+    "$(printf '%s\n' "$p" | cut -f2 | tr -d '\n') $(printf '%s\n' "$p" | cut -f5 | tr -d '\n')" "$want_q $want_i"
+done
 mkdir -p "$dir/sine/espeak-ng-data"
 ESPEAK_DATA_PATH="$dir/sine" "$scande" --liber I --recita 1 --tympanum --wav "$dir/t2.wav" >/dev/null 2>&1
 expect_eq "recita --tympanum without the voice's data" "$?" 0

@@ -5,6 +5,7 @@
 // menu "Historia", a fault told once while the exercise goes on, deletion
 // after a question, the teacher's export of chosen days.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -258,7 +259,8 @@ private slots:
         QDir().mkpath(QFileInfo(praeferentiae()).path());
         QFile f(praeferentiae());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        const QByteArray textus = "[optiones]\nhorologium=false\nspatium=150\nsonus=true\nliber=2\ndoctior=true\n";
+        const QByteArray textus
+            = "[optiones]\nhorologium=false\nspatium=150\nsonus=true\nliber=2\ndoctior=true\nbrevis=200\ntympanum=true\n";
         f.write(textus);
         f.close();
         Applicatio a;
@@ -271,6 +273,10 @@ private slots:
             QVERIFY(s.sonusvolo && p.Sonus1->isChecked() && p.sonus->isEnabled());
             QVERIFY(s.doctior && p.Doctior1->isChecked());
             QVERIFY(p.Libri[1]->isChecked());
+            // Recita's drum, and its tempo checked in its menu
+            QVERIFY(a.scandor.tympanum() && p.Tympanum1->isChecked());
+            QCOMPARE(a.scandor.brevis(), 200);
+            QVERIFY(p.Celeritas->checkedAction() && p.Celeritas->checkedAction()->data().toInt() == 200);
         }
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), textus);
@@ -281,6 +287,11 @@ private slots:
         a.scandor.partes().sonus->click();
         QCOMPARE(optiones::Praeferentiae(praeferentiae()).sonus(), false);
         QCOMPARE(optiones::Praeferentiae(praeferentiae()).spatium(), 150);
+        a.scandor.partes().Tympanum1->trigger();
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).tympanum(), false);
+        a.scandor.partes().Celeritas->actions().constFirst()->trigger(); // the slowest
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).brevis(), 500);
+        QCOMPARE(a.scandor.brevis(), 500);
     }
 
     // The row is in the file when the handler returns, before the window has
@@ -413,15 +424,19 @@ private slots:
         QCOMPARE(h.Progressus1->text(), QStringLiteral("&Progressus"));
         QCOMPARE(h.Exportare1->text(), QStringLiteral("&Exportare ..."));
         QCOMPARE(h.Delere1->text(), QStringLiteral("&Delere ..."));
-        // one mnemonic per menu of the bar and per item of this menu; no shortcut anywhere
+        // one mnemonic per menu of the bar and per item of this menu; no
+        // shortcut anywhere but Recita's, which no button of the window takes
         const auto littera = [](const QString& t) { return t.at(t.indexOf(QLatin1Char('&')) + 1).toLower(); };
         QSet<QChar> summae;
         for (QAction* m : mb->actions()) {
             QVERIFY(!summae.contains(littera(m->text())));
             summae.insert(littera(m->text()));
             for (QAction* i : m->menu()->actions())
-                QVERIFY2(i->shortcut().isEmpty(), qPrintable(i->text()));
+                QVERIFY2(i->shortcut().isEmpty() || i == a.scandor.partes().Recita1, qPrintable(i->text()));
         }
+        const QKeySequence recita = a.scandor.partes().Recita1->shortcut();
+        QCOMPARE(recita, QKeySequence(Qt::CTRL | Qt::Key_R));
+        QVERIFY(recita != a.scandor.partes().Laboravi->shortcut() && recita != a.scandor.partes().Pergisne->shortcut());
         QSet<QChar> res;
         for (QAction* i : h.Historia1->actions()) {
             QVERIFY2(!res.contains(littera(i->text())), qPrintable(i->text()));

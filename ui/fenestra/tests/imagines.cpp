@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Screenshots of the main window for the README: idle, a marked attempt and a
-// judged one. Run under a real X server (scripts/imagines.sh uses Xvfb):
+// Screenshots of the main window for the README: idle, a marked attempt, a
+// judged one, its reasons, its recitation and the log. Run under a real X
+// server (scripts/imagines.sh uses Xvfb):
 //   imagines_fenestrae <directory>
 #include <QApplication>
 #include <QDir>
@@ -11,9 +12,11 @@
 #include <QHelpEvent>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 #include "fenestra/Metrum1.h"
+#include "recitatio.h"
 #include "cancelli/cancelli.h"
 #include "corpus.h"
 
@@ -74,6 +77,12 @@ int main(int argc, char** argv)
     if (QScreen* s = w.screen())
         s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(QDir(dir).filePath(QStringLiteral("scandor-cur.png")));
     QToolTip::hideText();
+
+    // Recita: the fourth syllable lights up as it sounds
+    p.Recita->click();
+    QTest::qWait(exercitatio::brevisdefalta * 6 + 100);
+    serva(w, dir, "scandor-recitans.png");
+    w.Recita1Click();
 
     p.Pergisne->click();
     p.Videre1->trigger();

@@ -64,12 +64,20 @@ private slots:
         QTest::addColumn<bool>("horologium");
         QTest::addColumn<int>("spatium");
         QTest::addColumn<bool>("sonus");
-        QTest::newRow("words") << QByteArray("horologium=fortasse\nspatium=diu\nsonus=etiam\n") << true << 90 << false;
-        QTest::newRow("a limit the dialog cannot set") << QByteArray("spatium=100\n") << true << 90 << false;
-        QTest::newRow("too long") << QByteArray("spatium=500\n") << true << 90 << false;
-        QTest::newRow("too short") << QByteArray("spatium=5\n") << true << 90 << false;
-        QTest::newRow("a typed limit") << QByteArray("spatium=45\nsonus=TRUE\n") << true << 45 << true;
-        QTest::newRow("the longest") << QByteArray("horologium=false\nspatium=190\n") << false << 190 << false;
+        QTest::addColumn<int>("brevis");
+        QTest::addColumn<bool>("tympanum");
+        QTest::newRow("words") << QByteArray("horologium=fortasse\nspatium=diu\nsonus=etiam\n") << true << 90 << false << 250 << false;
+        QTest::newRow("a limit the dialog cannot set") << QByteArray("spatium=100\n") << true << 90 << false << 250 << false;
+        QTest::newRow("too long") << QByteArray("spatium=500\n") << true << 90 << false << 250 << false;
+        QTest::newRow("too short") << QByteArray("spatium=5\n") << true << 90 << false << 250 << false;
+        QTest::newRow("a typed limit") << QByteArray("spatium=45\nsonus=TRUE\n") << true << 45 << true << 250 << false;
+        QTest::newRow("the longest") << QByteArray("horologium=false\nspatium=190\n") << false << 190 << false << 250 << false;
+        // Recita's tempo: a short of 100 to 1000 ms; the drum a switch like the others
+        QTest::newRow("a slower tempo, the drum") << QByteArray("brevis=400\ntympanum=true\n") << true << 90 << false << 400 << true;
+        QTest::newRow("the fastest tempo") << QByteArray("brevis=100\n") << true << 90 << false << 100 << false;
+        QTest::newRow("a tempo too fast") << QByteArray("brevis=99\ntympanum=1\n") << true << 90 << false << 250 << false;
+        QTest::newRow("a tempo too slow") << QByteArray("brevis=1001\n") << true << 90 << false << 250 << false;
+        QTest::newRow("a tempo in words") << QByteArray("brevis=lente\ntympanum=fortasse\n") << true << 90 << false << 250 << false;
     }
 
     void unusableValuesAreIgnored()
@@ -84,6 +92,8 @@ private slots:
         QTEST(p.horologium(), "horologium");
         QTEST(p.spatium(), "spatium");
         QTEST(p.sonus(), "sonus");
+        QTEST(p.brevis(), "brevis");
+        QTEST(p.tympanum(), "tympanum");
     }
 
     // The book chosen last and its work. A file written before there were

@@ -20,16 +20,19 @@
 #include "errata.h"
 #include "exercitium.h"
 #include "iudicium.h"
+#include "recitatio.h"
 #include "sonus/sonus.h"
 
 class Cancelli;
 class Memoria;
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class Recitator;
 class Visus;
 
 namespace historia {
@@ -77,6 +80,11 @@ public:
     void Tempus1Click();
     void sonusClick();
     void Doctior1Click();
+    // Recita: the verse judged, or the one chosen in the log, read aloud in
+    // its metre (recitatio.cpp); pressed again, it stops.
+    void Recita1Click();
+    void Tympanum1Click();
+    void ponebrevem(int brevis); // the tempo: ms of a short syllable
     void Videre1Click();
     void Imprimere1Click();
     void VestigiaPDF1Click();
@@ -95,7 +103,7 @@ public:
     // The components, for the tests.
     struct Partes {
         QFrame* Icones;
-        QToolButton *Eligere, *Alea, *Videre, *Imprimere, *Tempus, *sonus, *Auxilium, *Exire;
+        QToolButton *Eligere, *Alea, *Videre, *Imprimere, *Tempus, *sonus, *Recita, *Auxilium, *Exire;
         QLabel *Chrono, *Numerus;
         Cancelli *scansiodiscipuli, *hexamdiscipuli, *scansiomagistri, *hexammagistri;
         QPushButton *Laboravi, *Pergisne;
@@ -110,9 +118,14 @@ public:
         std::array<std::vector<QAction*>, scansio::numerusoperum> Opera;
         QAction* Textumaperire1;
         QAction* VestigiaPDF1; // the log saved as a PDF, with or without a printer
+        QAction *Recita1, *Tympanum1; // the verse read aloud; the drum instead of the voice
+        QActionGroup* Celeritas;      // Recita's tempo, each item's data the ms of a short
         QTimer *Clepsydra, *commentor;
     };
     const Partes& partes() const { return p_; }
+    Recitator& recitator() { return *recitator_; }
+    int brevis() const { return brevis_; }
+    bool tympanum() const { return tympanum_; }
 
 signals:
     // The secondary windows the student asks for; the program opens them.
@@ -153,6 +166,13 @@ private:
 
     // The verse choice and everything that goes with it (books and texts too).
     void potestaselectionis(bool enabled);
+    // Recita: what it would read now (the verse judged on the board, or the
+    // attempt chosen in the log), and whether it can; stops one sounding.
+    void paraterecitationem();
+    void desinerecitationem();
+    void sonatsyllaba(int index);
+    void eligeactum(int ordo); // a cell of the log clicked
+
     // Enables or disables menu items and buttons alike (both have the property).
     static void potestas(std::initializer_list<QObject*> res, bool enabled);
 
@@ -163,6 +183,12 @@ private:
     int numeruslibri_ = scansio::liberinitialis; // 0 while a teacher's text is chosen
     std::optional<scansio::Liber> textus_;
     Sonus sonus_;
+    std::unique_ptr<Recitator> recitator_; // goes before the sound it plays through
+    std::optional<exercitatio::Recitatio> recitanda_; // what Recita reads now
+    int actum_ = -1;                                  // the attempt of the log it reads, -1 the board's
+    bool magistriocculti_ = false;                    // the engine's rows shown only for the recitation
+    int brevis_ = exercitatio::brevisdefalta;
+    bool tympanum_ = false;
     Partes p_{};
     std::unique_ptr<Memoria> memoria_;
 };

@@ -26,7 +26,8 @@ struct Optio {
     std::function<bool(const QVariant&)> valida;  // a stored value that fails this is ignored
 };
 
-// The settings this program knows: horologium, spatium, sonus, liber, doctior, opus.
+// The settings this program knows: horologium, spatium, sonus, liber, doctior,
+// opus, brevis, tympanum.
 const QList<Optio>& omnes();
 
 // Whether a limit is one the clock dialog can set: 10 to 90 seconds, or 110 to 190.
@@ -48,6 +49,8 @@ public:
     int spatium() const { return lege(QStringLiteral("spatium")).toInt(); }
     bool sonus() const { return lege(QStringLiteral("sonus")).toBool(); }
     bool doctior() const { return lege(QStringLiteral("doctior")).toBool(); }
+    int brevis() const { return lege(QStringLiteral("brevis")).toInt(); }
+    bool tympanum() const { return lege(QStringLiteral("tympanum")).toBool(); }
     // The book chosen last and its work: the book of a first start when the
     // work has no book of that number.
     struct Locus {
