@@ -92,7 +92,7 @@ void TScandor::FormCreate()
     p_.Numerus->setEnabled(false);
     p_.Numerus->hide();
     potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
-    potestas({p_.Recita1, p_.Recita}, false); // until a verse is judged or chosen in the log
+    ponerecitationem(false); // until a verse is judged or chosen in the log
 
     const int menum = menuBar()->sizeHint().height();
     setFixedSize(latitudoclientis, altitudoclientis + menum);
@@ -134,14 +134,11 @@ void TScandor::creapartes()
     p_.Tempus = instrumentum("Tempus", "tempus", 212);
     p_.sonus = instrumentum("Sonus", "sonus", 264);
     p_.sonus->setEnabled(false);
-    p_.Recita = instrumentum("Recita", "recita", 316);
-    p_.Recita->setCheckable(true); // down while it recites
-    p_.Recita->setToolTip(QStringLiteral("Recita (Ctrl+R)"));
-    p_.Auxilium = instrumentum("Auxilium", "auxilium", 368);
-    p_.Exire = instrumentum("Exitus", "exitus", 428);
+    p_.Auxilium = instrumentum("Auxilium", "auxilium", 316);
+    p_.Exire = instrumentum("Exitus", "exitus", 384);
 
     p_.Chrono = new QLabel(p_.Icones);
-    p_.Chrono->setGeometry(486, 12, 135, 41);
+    p_.Chrono->setGeometry(444, 12, 177, 41);
     p_.Chrono->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     p_.Chrono->setLineWidth(2);
     p_.Chrono->setAlignment(Qt::AlignCenter);
@@ -182,6 +179,19 @@ void TScandor::creapartes()
     };
     p_.Laboravi = globulus("Laboravi");
     p_.Pergisne = globulus("Vt pergas");
+    // Recita: beside them, shown only while there is a verse to read aloud
+    // (the log view, when open, covers it: the menu and Ctrl+R reach it there)
+    p_.Recita = new QToolButton(area);
+    p_.Recita->setText(QStringLiteral("Recita"));
+    p_.Recita->setIcon(::pictura(QLatin1String("recita")));
+    p_.Recita->setIconSize(QSize(20, 20));
+    p_.Recita->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    p_.Recita->setFont(typi::serif(16, true));
+    p_.Recita->setGeometry(396, 308, 100, 32);
+    p_.Recita->setCheckable(true); // down while it recites
+    p_.Recita->setToolTip(QStringLiteral("Recita (Ctrl+R)"));
+    p_.Recita->setEnabled(false);
+    p_.Recita->hide();
     // Enter presses neither; Tab and Space reach both, and each has a key of its own
     p_.Laboravi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     p_.Laboravi->setToolTip(QStringLiteral("Laboravi (Ctrl+L)"));
@@ -324,7 +334,7 @@ void TScandor::incipeexercitium()
     desinerecitationem();
     recitanda_.reset();
     actum_ = -1;
-    potestas({p_.Recita1, p_.Recita}, false);
+    ponerecitationem(false);
     p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromLatin1(numerusromanus(status_.numerusversus + 1))
         + QStringLiteral(" scandimus"));
     status_.incipe();
@@ -447,7 +457,7 @@ void TScandor::PergisneClick()
 {
     desinerecitationem();
     recitanda_.reset();
-    potestas({p_.Recita1, p_.Recita}, false);
+    ponerecitationem(false);
     p_.Pergisne->setEnabled(false);
     p_.Pergisne->hide();
     p_.Numerus->setEnabled(false);

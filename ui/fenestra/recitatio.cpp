@@ -27,7 +27,13 @@ void TScandor::paraterecitationem()
     } else if (status_.condicio == exercitatio::Condicio::iudicata) {
         recitanda_ = exercitatio::recitatio(status_.versuspurgatus, status_.metrum, status_.exlexico, brevis_);
     }
-    potestas({p_.Recita1, p_.Recita}, recitanda_.has_value());
+    ponerecitationem(recitanda_.has_value());
+}
+
+void TScandor::ponerecitationem(bool potest)
+{
+    potestas({p_.Recita1, p_.Recita}, potest);
+    p_.Recita->setVisible(potest);
 }
 
 void TScandor::Recita1Click()

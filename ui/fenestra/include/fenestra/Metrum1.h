@@ -103,7 +103,8 @@ public:
     // The components, for the tests.
     struct Partes {
         QFrame* Icones;
-        QToolButton *Eligere, *Alea, *Videre, *Imprimere, *Tempus, *sonus, *Recita, *Auxilium, *Exire;
+        QToolButton *Eligere, *Alea, *Videre, *Imprimere, *Tempus, *sonus, *Auxilium, *Exire;
+        QToolButton* Recita; // in the window, beside Laboravi and Vt pergas
         QLabel *Chrono, *Numerus;
         Cancelli *scansiodiscipuli, *hexamdiscipuli, *scansiomagistri, *hexammagistri;
         QPushButton *Laboravi, *Pergisne;
@@ -169,6 +170,7 @@ private:
     // Recita: what it would read now (the verse judged on the board, or the
     // attempt chosen in the log), and whether it can; stops one sounding.
     void paraterecitationem();
+    void ponerecitationem(bool potest); // Recita enabled, and its button shown, or neither
     void desinerecitationem();
     void sonatsyllaba(int index);
     void eligeactum(int ordo); // a cell of the log clicked
