@@ -371,7 +371,9 @@ void TScandor::revelamagistrum()
         c->show();
         c->ponecolumnas(n);
     }
-    p_.scansiomagistri->pinge(status_.notaemagistri);
+    // where the engine's mark contradicts the metre, both values, as on the last syllable
+    const std::string notae = exercitatio::notaeostensae(collatio_.magister);
+    p_.scansiomagistri->pinge(notae.size() == status_.notaemagistri.size() ? notae : status_.notaemagistri);
     p_.hexammagistri->pinge(status_.versusmagistri);
 }
 

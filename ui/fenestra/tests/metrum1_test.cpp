@@ -29,6 +29,7 @@
 #include "nuntii.h"
 #include "impressio/officina.h"
 #include "corpus.h"
+#include "liber.h"
 #include "sonus/sonus.h"
 #include "cancelli/visus.h"
 #include "acta.h"
@@ -134,6 +135,32 @@ private slots:
             QVERIFY(a->shortcut().isEmpty());
         QCOMPARE(p.Versumeligere1->text(), QStringLiteral("Versum &eligere"));
         QCOMPARE(p.De1->text(), QStringLiteral("&De ..."));
+    }
+
+    // Book I, verse II: the engine keeps "U U U" in the fifth foot. Its row
+    // shows both values at that place, and "Cur ?" tells why.
+    void theEnginesRowShowsBothValuesWhereItContradictsTheMetre()
+    {
+        TScandor& w = *w_;
+        QVERIFY(w.status().elige(scansio::liber(1).versus(1)));
+        w.incipeexercitium();
+        w.scansiodiscipuliKeyPress(Qt::Key_U, QStringLiteral("u")); // one mark, on the first vowel
+        w.partes().Laboravi->click();
+        Cancelli* m = w.partes().scansiomagistri;
+        QVERIFY(m->isVisible());
+        const std::string& ostensa = m->linea();
+        const std::string& notae = w.status().notaemagistri;
+        QCOMPARE(ostensa.size(), notae.size());
+        int duplices = 0;
+        for (std::size_t k = 0; k < notae.size(); ++k) {
+            if (ostensa[k] == notae[k])
+                continue;
+            QCOMPARE(ostensa[k], '?');
+            QVERIFY2(m->ratio(int(k)).startsWith(QStringLiteral("ex metro longa ; regula brevem dat : ")),
+                qPrintable(m->ratio(int(k))));
+            ++duplices;
+        }
+        QCOMPARE(duplices, 1);
     }
 
     void aWhollyRightExerciseWithTheMouse()
