@@ -229,7 +229,7 @@ void TScandor::creamenum()
     p_.Versumeligere1 = actio(scansio, "Versum &eligere", &TScandor::Versumeligere1Click);
     p_.Versumsortiri1 = actio(scansio, "Versum &sortiri", &TScandor::Versumsortiri1Click);
     p_.VestigiaPDF1 = actio(scansio, "Vestigia in plicam P&DF ...", &TScandor::VestigiaPDF1Click);
-    p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
+    p_.Exire1 = actio(scansio, "E&xire", &TScandor::Exire1Click); // the e is "Versum eligere"'s
     QMenu* libri = menuBar()->addMenu(QStringLiteral("&Liber"));
     auto* grex = new QActionGroup(this);
     for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
@@ -420,6 +420,7 @@ void TScandor::Videre1Click()
     p_.OmnesScansi->setEnabled(true);
     p_.OmnesScansi->show();
     p_.OmnesScansi->raise();
+    p_.OmnesScansi->setFocus(Qt::OtherFocusReason); // its keys scroll it
     p_.OmnesScansi->repaint();
 }
 

@@ -11,7 +11,10 @@
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -135,6 +139,74 @@ private slots:
             QVERIFY(a->shortcut().isEmpty());
         QCOMPARE(p.Versumeligere1->text(), QStringLiteral("Versum &eligere"));
         QCOMPARE(p.De1->text(), QStringLiteral("&De ..."));
+    }
+
+    // Alt and a letter choose an item of the open menu: no two items of one
+    // menu (nor two menus of the bar) may share that letter, or the letter
+    // only moves between them and Enter takes whichever comes next.
+    void noTwoItemsOfAMenuShareALetter()
+    {
+        const auto littera = [](const QString& t) -> QChar {
+            for (qsizetype k = 0; k + 1 < t.size(); ++k) {
+                if (t[k] != u'&')
+                    continue;
+                if (t[k + 1] != u'&')
+                    return t[k + 1].toLower();
+                ++k; // "&&" is a written ampersand
+            }
+            return {};
+        };
+        std::function<void(const QString&, const QList<QAction*>&)> perambula;
+        perambula = [&](const QString& nomen, const QList<QAction*>& actiones) {
+            QHash<QChar, QString> visae;
+            for (QAction* a : actiones) {
+                if (a->isSeparator())
+                    continue;
+                const QChar c = littera(a->text());
+                if (!c.isNull()) {
+                    QVERIFY2(!visae.contains(c),
+                        qPrintable(nomen + QStringLiteral(": ") + visae.value(c) + QStringLiteral(" / ") + a->text()));
+                    visae.insert(c, a->text());
+                }
+                if (a->menu() != nullptr)
+                    perambula(a->text(), a->menu()->actions());
+            }
+        };
+        const QList<QAction*> tabula = w_->menuBar()->actions();
+        QVERIFY(tabula.size() >= 4);
+        perambula(QStringLiteral("menubar"), tabula);
+        // the caption reads the same, only its letter moved
+        QCOMPARE(QString(w_->partes().Exire1->text()).remove(u'&'), QStringLiteral("Exire"));
+    }
+
+    // The log view, once shown, scrolls by the keys the student presses.
+    void theLogScrollsByTheKeys()
+    {
+        TScandor& w = *w_;
+        for (int k = 0; k < 25; ++k)
+            unumconatum(w);
+        w.partes().Videre->click();
+        Visus* v = w.partes().OmnesScansi;
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v));
+        QScrollBar* s = v->verticalScrollBar();
+        QVERIFY(s->maximum() > 2 * s->pageStep());
+        QCOMPARE(s->value(), 0);
+        struct {
+            Qt::Key clavis;
+            int (*quo)(const QScrollBar&, int ante);
+        } const casus[] = {
+            {Qt::Key_Down, [](const QScrollBar& b, int a) { return a + b.singleStep(); }},
+            {Qt::Key_PageDown, [](const QScrollBar& b, int a) { return a + b.pageStep(); }},
+            {Qt::Key_Up, [](const QScrollBar& b, int a) { return a - b.singleStep(); }},
+            {Qt::Key_End, [](const QScrollBar& b, int) { return b.maximum(); }},
+            {Qt::Key_PageUp, [](const QScrollBar& b, int a) { return a - b.pageStep(); }},
+            {Qt::Key_Home, [](const QScrollBar&, int) { return 0; }},
+        };
+        for (const auto& k : casus) {
+            const int ante = s->value();
+            QTest::keyClick(QApplication::focusWidget(), k.clavis);
+            QCOMPARE(s->value(), k.quo(*s, ante));
+        }
     }
 
     // Book I, verse II: the engine keeps "U U U" in the fifth foot. Its row

@@ -46,6 +46,10 @@ public:
     void adscribe();
     const OrdinesActorum& ordines() const { return ordines_; }
 
+protected:
+    // Up, Down, PageUp, PageDown, Home and End scroll the rows; Left and Right the columns.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     OrdinesActorum ordines_;
     int latitudo_ = 0; // the cells' width the face was last fitted to
