@@ -298,6 +298,10 @@ void TScandor::incipeexercitium()
     }
     p_.scansiodiscipuli->pinge(status_.notaediscipuli);
     p_.hexamdiscipuli->pinge(status_.versusdiscipuli);
+    // the keys mark at once, however the exercise was started (a menu by
+    // its letters, the verse dialog): the window's focus goes to the marks,
+    // and comes back to them when the window is active again
+    p_.scansiodiscipuli->setFocus(Qt::OtherFocusReason);
     if (status_.horologiumvolo)
         p_.Clepsydra->start();
     else
