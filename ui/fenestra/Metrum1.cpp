@@ -474,7 +474,7 @@ void TScandor::Exire1Click() { close(); }
 
 // ---- what the dialogs use
 
-void TScandor::sona(exercitatio::Clip clip) { sonus_.sona(clip); }
+bool TScandor::sona(exercitatio::Clip clip) { return sonus_.sona(clip); }
 
 // The clock dialog has set the record's clock: the controls follow, and the setting is kept.
 void TScandor::ponehorologium(bool volo)

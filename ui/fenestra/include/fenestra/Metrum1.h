@@ -45,7 +45,7 @@ public:
     exercitatio::Exercitium& status() override { return status_; }
     const scansio::Liber& liber() const override;
     void incipeexercitium() override;
-    void sona(exercitatio::Clip clip) override;
+    bool sona(exercitatio::Clip clip) override;
     void ponehorologium(bool volo) override;
     bool clepsydraactiva() const override;
     void clepsydra(bool activa) override;
