@@ -11,6 +11,7 @@
 
 #include "acta.h"
 #include "collatio.h"
+#include "communia/longa.h"
 #include "communia/typi.h"
 #include "errata.h"
 #include "explicatio.h"
@@ -29,7 +30,11 @@ public:
             painter->fillRect(option.rect, fundus.value<QBrush>());
         painter->setFont(option.font);
         painter->setPen(Qt::black);
-        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        const QString textus = index.data().toString();
+        if (textus == QLatin1String("_")) // the long mark as heavy as the short one
+            typi::pingelongam(*painter, option.rect, Qt::AlignCenter, Qt::black);
+        else
+            painter->drawText(option.rect, Qt::AlignCenter, textus);
         painter->restore();
     }
 };
