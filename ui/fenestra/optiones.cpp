@@ -5,10 +5,12 @@
 // are applied here once, from the file, and saved here whenever one of them
 // changes, whatever changed it (the clock dialog, a menu item, a button).
 #include <QAction>
+#include <QDir>
 #include <QToolButton>
 
 #include <utility>
 
+#include "communia/nuntius.h"
 #include "fenestra/Metrum1.h"
 #include "historia/praeferentiae.h"
 #include "memoria/memoria.h"
@@ -53,7 +55,15 @@ void TScandor::servapraeferentias()
         {QStringLiteral("doctior"), status_.doctior},
         {QStringLiteral("liber"), numeruslibri_},
     };
+    bool scripta = true;
     for (const auto& [nomen, valor] : valores)
         if ((nomen != QLatin1String("liber") || numeruslibri_ > 0) && p->lege(nomen) != valor)
-            p->scribe(nomen, valor);
+            scripta = p->scribe(nomen, valor) && scripta;
+    // said once a run: every later change fails the same way
+    if (!scripta && !optionesnonscriptae_) {
+        optionesnonscriptae_ = true;
+        communia::nuntiaerrorem(this, QStringLiteral("Optiones"),
+            QStringLiteral("Optiones servare non possum in ") + QDir::toNativeSeparators(p->via())
+                + QStringLiteral(" : valent tantum dum hoc programma currit."));
+    }
 }

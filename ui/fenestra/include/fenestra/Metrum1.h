@@ -159,4 +159,5 @@ private:
     Sonus sonus_;
     Partes p_{};
     std::unique_ptr<Memoria> memoria_;
+    bool optionesnonscriptae_ = false; // the settings could not be written, and the student was told
 };
