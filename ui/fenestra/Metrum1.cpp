@@ -272,10 +272,10 @@ void TScandor::sortireversum(std::uint64_t semen)
 
 void TScandor::incipeexercitium()
 {
-    p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromLatin1(numerusromanus(status_.numerusversus + 1))
+    p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromUtf8(numerusromanus(status_.numerusversus + 1))
         + QStringLiteral(" scandimus"));
     status_.incipe();
-    p_.Status[0]->setText(QString::fromLatin1(exercitatio::textusconatus(status_)));
+    p_.Status[0]->setText(QString::fromUtf8(exercitatio::textusconatus(status_)));
     potestaselectionis(false);
     potestas({p_.Tempus1, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
     p_.OmnesScansi->setEnabled(false);
@@ -363,9 +363,9 @@ void TScandor::iudicatum(const exercitatio::Consilium& c)
 
 void TScandor::scribenumeros()
 {
-    p_.Status[1]->setText(QString::fromLatin1(exercitatio::textusprosodiae(status_)));
-    p_.Status[2]->setText(QString::fromLatin1(exercitatio::textuspedum(status_)));
-    p_.Status[3]->setText(QString::fromLatin1(exercitatio::textuscaesurae(status_)));
+    p_.Status[1]->setText(QString::fromUtf8(exercitatio::textusprosodiae(status_)));
+    p_.Status[2]->setText(QString::fromUtf8(exercitatio::textuspedum(status_)));
+    p_.Status[3]->setText(QString::fromUtf8(exercitatio::textuscaesurae(status_)));
 }
 
 void TScandor::revelamagistrum()
