@@ -19,6 +19,7 @@
 #include "cancelli/visus.h"
 #include "collatio.h"
 #include "commentor.h"
+#include "communia/nuntius.h"
 #include "communia/typi.h"
 #include "historia/conatus.h"
 #include "horologium.h"
@@ -266,8 +267,16 @@ void TScandor::Versumsortiri1Click() { sortireversum(exercitatio::semenexhorolog
 
 void TScandor::sortireversum(std::uint64_t semen)
 {
-    if (exercitatio::sortireversum(status_, liber(), semen))
+    if (exercitatio::sortireversum(status_, liber(), semen)) {
         incipeexercitium();
+        return;
+    }
+    // a text read with the lexicon first, now drawn from by the rules alone
+    communia::nuntiaerrorem(this, QStringLiteral("Versum sortiri"),
+        status_.doctior || numeruslibri_ > 0
+            ? QStringLiteral("Nullus versus huius textus scandi potest.")
+            : QStringLiteral("Nullus versus huius textus sine Machina doctiore scandi potest : "
+                             "eam in Optionibus elige, ut versus sortiaris."));
 }
 
 void TScandor::incipeexercitium()

@@ -235,6 +235,34 @@ private slots:
         QCOMPARE(duplices, 1);
     }
 
+    // A teacher's text whose lines scan only lexicon first, read with
+    // "Machina doctior", then drawn from with the option off: Alea says why
+    // nothing starts, instead of doing nothing.
+    void aTextThatScansOnlyWithTheLexiconSaysSoWithoutIt()
+    {
+        TScandor& w = *w_;
+        QTemporaryDir d;
+        const QString via = d.filePath(QStringLiteral("docta.txt"));
+        QFile f(via);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("At pius Aeneas arces quibus altus Apollo\nremigium alarum posuitque immania templa.\n");
+        f.close();
+        w.partes().Doctior1->trigger();
+        QVERIFY(w.status().doctior);
+        QVERIFY(w.aperitextum(via));
+        w.partes().Doctior1->trigger();
+        QVERIFY(!w.status().doctior);
+        Nuntii nuntii;
+        w.partes().Alea->click();
+        QVERIFY(!w.notans());
+        QTRY_COMPARE(nuntii.size(), 1);
+        QVERIFY2(nuntii.lecti()[0].textus.contains(QStringLiteral("Machina doctiore")), qPrintable(nuntii.omnes()));
+        // with the option back on, the draw starts a verse
+        w.partes().Doctior1->trigger();
+        w.partes().Alea->click();
+        QVERIFY(w.notans());
+    }
+
     void aWhollyRightExerciseWithTheMouse()
     {
         TScandor& w = *w_;
