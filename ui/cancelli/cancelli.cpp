@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "acta.h"
+#include "communia/longa.h"
 #include "communia/typi.h"
 
 namespace {
@@ -137,8 +138,11 @@ void Cancelli::pingeordinem()
             && iudicia_[static_cast<std::size_t>(k)] == Iudicium::falsum;
         p.setPen(falsum ? QPen(purpura) : calamus);
         const double ante = std::max(0.0, -metrica.boundingRect(c).left());
-        p.drawText(QRectF(k * w + std::ceil(ante), supra, std::max(w, 1) + 40, height()), Qt::AlignLeft | Qt::AlignTop,
-            QString(c));
+        const QRectF locus(k * w + std::ceil(ante), supra, std::max(w, 1) + 40, height());
+        if (c == u'_' || c == u'-') // the long mark as heavy as the short one
+            typi::pingelongam(p, locus, Qt::AlignLeft | Qt::AlignTop, p.pen().color(), c);
+        else
+            p.drawText(locus, Qt::AlignLeft | Qt::AlignTop, QString(c));
     };
     const int n = static_cast<int>(linea_.size());
     for (int k = 0; k < n; ++k) {

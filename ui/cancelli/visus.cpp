@@ -5,11 +5,14 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "acta.h"
 #include "collatio.h"
+#include "communia/longa.h"
 #include "communia/typi.h"
 #include "errata.h"
 #include "explicatio.h"
@@ -28,7 +31,11 @@ public:
             painter->fillRect(option.rect, fundus.value<QBrush>());
         painter->setFont(option.font);
         painter->setPen(Qt::black);
-        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        const QString textus = index.data().toString();
+        if (textus == QLatin1String("_")) // the long mark as heavy as the short one
+            typi::pingelongam(*painter, option.rect, Qt::AlignCenter, Qt::black);
+        else
+            painter->drawText(option.rect, Qt::AlignCenter, textus);
         painter->restore();
     }
 };
@@ -180,7 +187,8 @@ Visus::Visus(const exercitatio::Acta& acta, QWidget* parent) : QTableView(parent
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // the keys scroll it as the wheel does: it takes the focus, though no cell is ever chosen
+    setFocusPolicy(Qt::StrongFocus);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(16);
     horizontalHeader()->setMinimumSectionSize(1);
@@ -212,4 +220,25 @@ void Visus::adscribe()
         horizontalHeader()->setDefaultSectionSize(w);
         setFont(litterae(w));
     }
+}
+
+void Visus::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Down: v->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_Up: v->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_PageDown: v->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_PageUp: v->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_Right: h->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_Left: h->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Home:
+        v->triggerAction(QAbstractSlider::SliderToMinimum);
+        h->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End: v->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    default: QTableView::keyPressEvent(event); return;
+    }
+    event->accept();
 }

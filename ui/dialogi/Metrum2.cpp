@@ -182,9 +182,8 @@ void TScandor2::ConsentioClick()
         status.numerusversus = numeruselectus - 1;
         status.liber = dominus.liber().nomen();
         dominus.incipeexercitium();
-    } else if (status.sonusvolo) {
-        dominus.sona(exercitatio::Clip::rursus);
-    } else {
+    } else if (!status.sonusvolo || !dominus.sona(exercitatio::Clip::rursus)) {
+        // in writing, with the sound off or where it cannot be heard
         NonPossum->setText(QString::fromLatin1(recusatio));
         NonPossum->show();
     }

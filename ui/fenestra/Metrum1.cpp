@@ -21,6 +21,7 @@
 #include "cancelli/visus.h"
 #include "collatio.h"
 #include "commentor.h"
+#include "communia/nuntius.h"
 #include "communia/typi.h"
 #include "historia/conatus.h"
 #include "horologium.h"
@@ -260,7 +261,7 @@ void TScandor::creamenum()
     p_.Recita1 = actio(scansio, "&Recita", &TScandor::Recita1Click);
     p_.Recita1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     p_.VestigiaPDF1 = actio(scansio, "Vestigia in plicam P&DF ...", &TScandor::VestigiaPDF1Click);
-    p_.Exire1 = actio(scansio, "&Exire", &TScandor::Exire1Click);
+    p_.Exire1 = actio(scansio, "E&xire", &TScandor::Exire1Click); // the e is "Versum eligere"'s
     // one submenu for each work, its books by their numerals and captions;
     // one book of all of them is checked
     QMenu* libri = menuBar()->addMenu(QStringLiteral("&Liber"));
@@ -325,8 +326,16 @@ void TScandor::Versumsortiri1Click() { sortireversum(exercitatio::semenexhorolog
 
 void TScandor::sortireversum(std::uint64_t semen)
 {
-    if (exercitatio::sortireversum(status_, liber(), semen))
+    if (exercitatio::sortireversum(status_, liber(), semen)) {
         incipeexercitium();
+        return;
+    }
+    // a text read with the lexicon first, now drawn from by the rules alone
+    communia::nuntiaerrorem(this, QStringLiteral("Versum sortiri"),
+        status_.doctior || numeruslibri_ > 0
+            ? QStringLiteral("Nullus versus huius textus scandi potest.")
+            : QStringLiteral("Nullus versus huius textus sine Machina doctiore scandi potest : "
+                             "eam in Optionibus elige, ut versus sortiaris."));
 }
 
 void TScandor::incipeexercitium()
@@ -335,10 +344,10 @@ void TScandor::incipeexercitium()
     recitanda_.reset();
     actum_ = -1;
     ponerecitationem(false);
-    p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromLatin1(numerusromanus(status_.numerusversus + 1))
+    p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromUtf8(numerusromanus(status_.numerusversus + 1))
         + QStringLiteral(" scandimus"));
     status_.incipe();
-    p_.Status[0]->setText(QString::fromLatin1(exercitatio::textusconatus(status_)));
+    p_.Status[0]->setText(QString::fromUtf8(exercitatio::textusconatus(status_)));
     potestaselectionis(false);
     potestas({p_.Tempus1, p_.Tempus, p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
     p_.OmnesScansi->setEnabled(false);
@@ -361,6 +370,10 @@ void TScandor::incipeexercitium()
     }
     p_.scansiodiscipuli->pinge(status_.notaediscipuli);
     p_.hexamdiscipuli->pinge(status_.versusdiscipuli);
+    // the keys mark at once, however the exercise was started (a menu by
+    // its letters, the verse dialog): the window's focus goes to the marks,
+    // and comes back to them when the window is active again
+    p_.scansiodiscipuli->setFocus(Qt::OtherFocusReason);
     if (status_.horologiumvolo)
         p_.Clepsydra->start();
     else
@@ -423,9 +436,9 @@ void TScandor::iudicatum(const exercitatio::Consilium& c)
 
 void TScandor::scribenumeros()
 {
-    p_.Status[1]->setText(QString::fromLatin1(exercitatio::textusprosodiae(status_)));
-    p_.Status[2]->setText(QString::fromLatin1(exercitatio::textuspedum(status_)));
-    p_.Status[3]->setText(QString::fromLatin1(exercitatio::textuscaesurae(status_)));
+    p_.Status[1]->setText(QString::fromUtf8(exercitatio::textusprosodiae(status_)));
+    p_.Status[2]->setText(QString::fromUtf8(exercitatio::textuspedum(status_)));
+    p_.Status[3]->setText(QString::fromUtf8(exercitatio::textuscaesurae(status_)));
 }
 
 void TScandor::revelamagistrum()
@@ -435,7 +448,9 @@ void TScandor::revelamagistrum()
         c->show();
         c->ponecolumnas(n);
     }
-    p_.scansiomagistri->pinge(status_.notaemagistri);
+    // where the engine's mark contradicts the metre, both values, as on the last syllable
+    const std::string notae = exercitatio::notaeostensae(collatio_.magister);
+    p_.scansiomagistri->pinge(notae.size() == status_.notaemagistri.size() ? notae : status_.notaemagistri);
     p_.hexammagistri->pinge(status_.versusmagistri);
 }
 
@@ -485,6 +500,7 @@ void TScandor::Videre1Click()
     p_.OmnesScansi->setEnabled(true);
     p_.OmnesScansi->show();
     p_.OmnesScansi->raise();
+    p_.OmnesScansi->setFocus(Qt::OtherFocusReason); // its keys scroll it
     p_.OmnesScansi->repaint();
 }
 
@@ -536,7 +552,7 @@ void TScandor::Exire1Click() { close(); }
 
 // ---- what the dialogs use
 
-void TScandor::sona(exercitatio::Clip clip) { sonus_.sona(clip); }
+bool TScandor::sona(exercitatio::Clip clip) { return sonus_.sona(clip); }
 
 // The clock dialog has set the record's clock: the controls follow, and the setting is kept.
 void TScandor::ponehorologium(bool volo)

@@ -7,10 +7,12 @@
 // changes, whatever changed it (the clock dialog, a menu item, a button).
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QToolButton>
 
 #include <utility>
 
+#include "communia/nuntius.h"
 #include "fenestra/Metrum1.h"
 #include "historia/praeferentiae.h"
 #include "memoria/memoria.h"
@@ -64,9 +66,17 @@ void TScandor::servapraeferentias()
         {QStringLiteral("liber"), numeruslibri_},
         {QStringLiteral("opus"), QString::fromLatin1(scansio::descriptio(opus_).nomen)},
     };
+    bool scripta = true;
     for (const auto& [nomen, valor] : valores) {
         const bool locus = nomen == QLatin1String("liber") || nomen == QLatin1String("opus");
         if ((!locus || numeruslibri_ > 0) && p->lege(nomen) != valor)
-            p->scribe(nomen, valor);
+            scripta = p->scribe(nomen, valor) && scripta;
+    }
+    // said once a run: every later change fails the same way
+    if (!scripta && !optionesnonscriptae_) {
+        optionesnonscriptae_ = true;
+        communia::nuntiaerrorem(this, QStringLiteral("Optiones"),
+            QStringLiteral("Optiones servare non possum in ") + QDir::toNativeSeparators(p->via())
+                + QStringLiteral(" : valent tantum dum hoc programma currit."));
     }
 }

@@ -115,12 +115,13 @@ QVariant Praeferentiae::lege(const QString& nomen) const
     return v;
 }
 
-void Praeferentiae::scribe(const QString& nomen, const QVariant& valor)
+bool Praeferentiae::scribe(const QString& nomen, const QVariant& valor)
 {
     if (!quaere(nomen))
-        return;
+        return true;
     s_->setValue(clavis(nomen), valor);
     s_->sync();
+    return s_->status() == QSettings::NoError;
 }
 
 } // namespace optiones

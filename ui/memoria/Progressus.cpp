@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScreen>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -72,6 +73,10 @@ QChart* cursus(const historia::Summarium& s)
     x->setTitleFont(litterae(12));
     x->setTitleText(s.magnitudo ? QStringLiteral("Conatus, %1 in singulis punctis").arg(distributivum(s.magnitudo))
                                 : QStringLiteral("Dies"));
+    // the last label stands centred on the plot's right edge: room for its half
+    const QFontMetrics mx(x->labelsFont());
+    const int dimidium = n > 0 ? mx.horizontalAdvance(s.gradus[n - 1].titulus) / 2 + 4 : 0;
+    c->setMargins(QMargins(6, 2, std::max(6, dimidium), 2));
     // about eight labels, evenly spread; the last point is always named
     const int gradus = std::max(1, (n + 7) / 8);
     QList<int> signa;
@@ -159,6 +164,7 @@ TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
     summa = new QLabel(this);
     summa->setFont(litterae(13, true));
     summa->setAlignment(Qt::AlignCenter);
+    summa->setWordWrap(true); // never wider than the window
     vacua = new QLabel(QStringLiteral("Nondum ullum conatum servavi. Scande versus : hic videbis quantum proficias."), this);
     vacua->setFont(typi::serif(18));
     vacua->setAlignment(Qt::AlignCenter);
@@ -209,5 +215,12 @@ void TProgressus::pone(const historia::Summarium& s)
     if (!s.errata.isEmpty()) {
         renova(errata, ::errata(s));
         errata->setFixedHeight(altitudoaxium + altitudoregulae * static_cast<int>(s.errata.size()));
+    }
+    // the whole window on the screen, its Claudere within reach, whatever the history holds
+    if (const QScreen* scr = screen()) {
+        const QSize spatium = scr->availableGeometry().size();
+        const QSize margo = frameGeometry().size() - size();
+        setMaximumSize(spatium - margo);
+        resize(size().boundedTo(spatium - margo));
     }
 }

@@ -223,7 +223,7 @@ struct Sonus::Nexus {
     ~Nexus();
 
     Vox& vox(Clip c) { return voces[c == Clip::carillon ? 1 : 0]; }
-    void sona(Clip c);
+    bool sona(Clip c);
     void incipe(Vox& v, Clip c);
     void aperi(Fluxus& f);
     void coniunge();
@@ -338,22 +338,26 @@ void Sonus::Nexus::statusContextus(pa_context* ctx, void* userdata)
     }
 }
 
-void Sonus::Nexus::sona(Clip c)
+bool Sonus::Nexus::sona(Clip c)
 {
     if (ansa == nullptr || sonitus[locus(c)].forma.format == PA_SAMPLE_INVALID)
-        return;
+        return false;
     pa_threaded_mainloop_lock(ansa);
     Vox& v = vox(c);
     desine(v);
     const pa_context_state_t status = contextus != nullptr ? pa_context_get_state(contextus) : PA_CONTEXT_FAILED;
+    // the last connection failed: no server was there a moment ago, and the
+    // new one tried for the next clip may well find none either
+    const bool audietur = PA_CONTEXT_IS_GOOD(status);
     if (status == PA_CONTEXT_READY) {
         incipe(v, c);
     } else {
         v.exspectat = c;
-        if (!PA_CONTEXT_IS_GOOD(status))
+        if (!audietur)
             coniunge();
     }
     pa_threaded_mainloop_unlock(ansa);
+    return audietur;
 }
 
 // Opens a stream to the default sink; its state callback sends the sound once
@@ -488,7 +492,7 @@ Sonus::~Sonus()
     tace();
 }
 
-void Sonus::sona(Clip c)
+bool Sonus::sona(Clip c)
 {
     ++rogationes_[locus(c)];
     ultima_ = c;
@@ -500,7 +504,7 @@ void Sonus::sona(Clip c)
     // word of it, and the end of time must be heard even while the master is
     // still talking, so comments and chime neither cut nor wait for each other
     // (a second chime restarts the first).
-    nexus_->sona(c);
+    return nexus_->sona(c);
 }
 
 void Sonus::tace()

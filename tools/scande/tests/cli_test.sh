@@ -192,7 +192,7 @@ expect_eq "doctior: each row adds up" "$(printf '%s\n' "$tabula" | awk -F'\t' '$
 expect_eq "doctior: the rules' column is the rules' own" "$(printf '%s\n' "$tabula" | cut -f1,2,3)" \
   "$("$scande" --stats --tsv --liber all | cut -f1,2,3)"
 expect_eq "doctior: the reader's table" "$("$scande" --doctior --stats --liber all | head -n 1)" \
-  "Liber  Versus           Ex regulis      Doctius             Aliter   Nullum schema  Duo schemata  Tria aut plura"
+  "Liber  Versus     Ex regulis  Doctius      Aliter   Nullum schema  Duo schemata  Tria aut plura"
 ex=$("$scande" --doctior --explain --tsv 22)
 expect_eq "doctior: the lexicon's marks in the machine format" "$(printf '%s\n' "$ex" | awk -F'\t' '$6=="lexicon" {print $4 $5}' | tr '\n' ' ')" \
   "4U 9_ 11_ 32U 34U "
@@ -306,7 +306,7 @@ expect_eq "Amores: one book" "$("$scande" --stats --tsv --liber "Am. II")" "2${t
 expect_eq "Amores: the reader's single book" "$("$scande" --stats --liber "Am. III" | tail -n 2 | tr '\n' '/')" \
   "Pentametri : CDXXXV/Pentametri scansi : CDVI/"
 expect_eq "the reader's table names the books as cited" "$("$scande" --stats --liber all --opus met | awk '{print $1 $2}' | sed -n '2p;16p;17p' | tr '\n' ' ')" \
-  "Met.I Met.XV SummaMMMMMMMMMMMMX "
+  "Met.I Met.XV SummaX̅I̅I̅X "
 expect_eq "the Aeneid's table stays its own" "$("$scande" --stats --tsv --liber all --opus aeneis)" "$("$scande" --stats --tsv --liber all)"
 
 # --doctior on Ovid: every line read lexicon first in its metre, in every mode

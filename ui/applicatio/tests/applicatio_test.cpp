@@ -355,7 +355,9 @@ private slots:
         QVERIFY2(lexicon, "no mark of verse XXII names the lexicon");
     }
 
-    void aRefusalWithSoundIsSpoken()
+    // With the sound on the refusal is spoken; here no sound server can play
+    // it, so it is shown in writing as well.
+    void aRefusalWithSoundIsSpokenOrWritten()
     {
         Applicatio a;
         monstra(a);
@@ -364,8 +366,10 @@ private slots:
         a.scandor2().Versus->setText(QStringLiteral("externique iterum thalami."));
         a.scandor2().Consentio->click();
         QCOMPARE(a.scandor.sonus().ultima(), exercitatio::Clip::rursus);
+        QCOMPARE(a.scandor.sonus().rogationes(exercitatio::Clip::rursus), 1);
         QVERIFY(!a.scandor.notans());
-        QVERIFY(a.scandor2().NonPossum->isHidden());
+        QVERIFY(a.scandor2().NonPossum->isVisible());
+        QVERIFY(!a.scandor2().NonPossum->text().isEmpty());
     }
 
     void helpPausesTheCountdownAndClaudereResumesIt()

@@ -120,6 +120,34 @@ private slots:
         QDir().mkpath(dir.path());
     }
 
+    // The settings' folder cannot be made (a file stands where it should
+    // be; no permission bit, so that it holds for root too): the first change
+    // of a setting says so in Latin, and no later change says it again.
+    void settingsThatCannotBeWrittenAreToldOnce()
+    {
+        QFile obex(dir.filePath(QStringLiteral("obex")));
+        QVERIFY(obex.open(QIODevice::WriteOnly));
+        obex.close();
+        const QString via = dir.filePath(QStringLiteral("obex/scandor/scandor.conf"));
+        TScandor w;
+        w.aperimemoriam(historia(), via);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(nuntii().isEmpty());
+        w.sonusClick();
+        QTRY_COMPARE(nuntii().size(), 1);
+        const QString textus = nuntii().constFirst()->text();
+        QVERIFY2(textus.startsWith(QStringLiteral("Optiones servare non possum")) && textus.contains(via),
+            qPrintable(textus));
+        w.sonusClick();
+        w.eligelibrum(3);
+        w.partes().Doctior1->trigger();
+        QTest::qWait(100);
+        QCOMPARE(nuntii().size(), 1);
+        QVERIFY(!QFile::exists(via));
+        QVERIFY(w.status().sonusvolo == false && w.status().doctior); // the run keeps them
+    }
+
     void aFirstStartIsTodaysStart()
     {
         Applicatio a;

@@ -11,7 +11,10 @@
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -30,6 +34,7 @@
 #include "nuntii.h"
 #include "impressio/officina.h"
 #include "corpus.h"
+#include "liber.h"
 #include "sonus/sonus.h"
 #include "cancelli/visus.h"
 #include "acta.h"
@@ -136,6 +141,128 @@ private slots:
             QVERIFY(a->shortcut().isEmpty());
         QCOMPARE(p.Versumeligere1->text(), QStringLiteral("Versum &eligere"));
         QCOMPARE(p.De1->text(), QStringLiteral("&De ..."));
+    }
+
+    // Alt and a letter choose an item of the open menu: no two items of one
+    // menu (nor two menus of the bar) may share that letter, or the letter
+    // only moves between them and Enter takes whichever comes next.
+    void noTwoItemsOfAMenuShareALetter()
+    {
+        const auto littera = [](const QString& t) -> QChar {
+            for (qsizetype k = 0; k + 1 < t.size(); ++k) {
+                if (t[k] != u'&')
+                    continue;
+                if (t[k + 1] != u'&')
+                    return t[k + 1].toLower();
+                ++k; // "&&" is a written ampersand
+            }
+            return {};
+        };
+        std::function<void(const QString&, const QList<QAction*>&)> perambula;
+        perambula = [&](const QString& nomen, const QList<QAction*>& actiones) {
+            QHash<QChar, QString> visae;
+            for (QAction* a : actiones) {
+                if (a->isSeparator())
+                    continue;
+                const QChar c = littera(a->text());
+                if (!c.isNull()) {
+                    QVERIFY2(!visae.contains(c),
+                        qPrintable(nomen + QStringLiteral(": ") + visae.value(c) + QStringLiteral(" / ") + a->text()));
+                    visae.insert(c, a->text());
+                }
+                if (a->menu() != nullptr)
+                    perambula(a->text(), a->menu()->actions());
+            }
+        };
+        const QList<QAction*> tabula = w_->menuBar()->actions();
+        QVERIFY(tabula.size() >= 4);
+        perambula(QStringLiteral("menubar"), tabula);
+        // the caption reads the same, only its letter moved
+        QCOMPARE(QString(w_->partes().Exire1->text()).remove(u'&'), QStringLiteral("Exire"));
+    }
+
+    // The log view, once shown, scrolls by the keys the student presses.
+    void theLogScrollsByTheKeys()
+    {
+        TScandor& w = *w_;
+        for (int k = 0; k < 25; ++k)
+            unumconatum(w);
+        w.partes().Videre->click();
+        Visus* v = w.partes().OmnesScansi;
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v));
+        QScrollBar* s = v->verticalScrollBar();
+        QVERIFY(s->maximum() > 2 * s->pageStep());
+        QCOMPARE(s->value(), 0);
+        struct {
+            Qt::Key clavis;
+            int (*quo)(const QScrollBar&, int ante);
+        } const casus[] = {
+            {Qt::Key_Down, [](const QScrollBar& b, int a) { return a + b.singleStep(); }},
+            {Qt::Key_PageDown, [](const QScrollBar& b, int a) { return a + b.pageStep(); }},
+            {Qt::Key_Up, [](const QScrollBar& b, int a) { return a - b.singleStep(); }},
+            {Qt::Key_End, [](const QScrollBar& b, int) { return b.maximum(); }},
+            {Qt::Key_PageUp, [](const QScrollBar& b, int a) { return a - b.pageStep(); }},
+            {Qt::Key_Home, [](const QScrollBar&, int) { return 0; }},
+        };
+        for (const auto& k : casus) {
+            const int ante = s->value();
+            QTest::keyClick(QApplication::focusWidget(), k.clavis);
+            QCOMPARE(s->value(), k.quo(*s, ante));
+        }
+    }
+
+    // Book I, verse II: the engine keeps "U U U" in the fifth foot. Its row
+    // shows both values at that place, and "Cur ?" tells why.
+    void theEnginesRowShowsBothValuesWhereItContradictsTheMetre()
+    {
+        TScandor& w = *w_;
+        QVERIFY(w.status().elige(scansio::liber(1).versus(1)));
+        w.incipeexercitium();
+        w.scansiodiscipuliKeyPress(Qt::Key_U, QStringLiteral("u")); // one mark, on the first vowel
+        w.partes().Laboravi->click();
+        Cancelli* m = w.partes().scansiomagistri;
+        QVERIFY(m->isVisible());
+        const std::string& ostensa = m->linea();
+        const std::string& notae = w.status().notaemagistri;
+        QCOMPARE(ostensa.size(), notae.size());
+        int duplices = 0;
+        for (std::size_t k = 0; k < notae.size(); ++k) {
+            if (ostensa[k] == notae[k])
+                continue;
+            QCOMPARE(ostensa[k], '?');
+            QVERIFY2(m->ratio(int(k)).startsWith(QStringLiteral("ex metro longa ; regula brevem dat : ")),
+                qPrintable(m->ratio(int(k))));
+            ++duplices;
+        }
+        QCOMPARE(duplices, 1);
+    }
+
+    // A teacher's text whose lines scan only lexicon first, read with
+    // "Machina doctior", then drawn from with the option off: Alea says why
+    // nothing starts, instead of doing nothing.
+    void aTextThatScansOnlyWithTheLexiconSaysSoWithoutIt()
+    {
+        TScandor& w = *w_;
+        QTemporaryDir d;
+        const QString via = d.filePath(QStringLiteral("docta.txt"));
+        QFile f(via);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("At pius Aeneas arces quibus altus Apollo\nremigium alarum posuitque immania templa.\n");
+        f.close();
+        w.partes().Doctior1->trigger();
+        QVERIFY(w.status().doctior);
+        QVERIFY(w.aperitextum(via));
+        w.partes().Doctior1->trigger();
+        QVERIFY(!w.status().doctior);
+        Nuntii nuntii;
+        w.partes().Alea->click();
+        QVERIFY(!w.notans());
+        QTRY_COMPARE(nuntii.size(), 1);
+        QVERIFY2(nuntii.lecti()[0].textus.contains(QStringLiteral("Machina doctiore")), qPrintable(nuntii.omnes()));
+        // with the option back on, the draw starts a verse
+        w.partes().Doctior1->trigger();
+        w.partes().Alea->click();
+        QVERIFY(w.notans());
     }
 
     void aWhollyRightExerciseWithTheMouse()

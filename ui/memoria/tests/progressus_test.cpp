@@ -12,10 +12,15 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "memoria/Progressus.h"
+#include "communia/typi.h"
+#include "historia/summarium.h"
+#include "numerusromanus.h"
 #include "adiumenta.h"
 
 namespace {
@@ -59,6 +64,40 @@ class ProgressusTest : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // A hundred thousand attempts: the window stays on the screen with its
+    // Claudere, the count is a short numeral (the thousands under a bar), and
+    // each rule keeps its whole count.
+    void aLargeHistoryFitsTheScreen()
+    {
+        historia::Summarium s;
+        s.conatus = 100000;
+        s.dies = 400;
+        s.magnitudo = 1000;
+        for (int k = 1; k <= 100; ++k)
+            s.gradus.append({QString::fromStdString(numerusromanus(k)), 1000, 500, 400, 300});
+        s.gradus.last().titulus = historia::dieslatine(QDate(2026, 12, 28));
+        for (int k = 0; k < 8; ++k)
+            s.errata.append({QStringLiteral("regula%1").arg(k), 12000 - 1000 * k});
+        TProgressus w;
+        w.pone(s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect spatium = w.screen()->availableGeometry();
+        QVERIFY2(spatium.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+            .arg(w.frameGeometry().width()).arg(w.frameGeometry().height()).arg(spatium.width()).arg(spatium.height())));
+        QVERIFY(w.rect().contains(w.Claudere->geometry()));
+        QVERIFY(w.summa->text().contains(QStringLiteral("C\u0305")));
+        QVERIFY(!w.summa->text().contains(QStringLiteral("MM")));
+        QVERIFY(w.summa->width() <= w.width());
+        auto* y = qobject_cast<QBarCategoryAxis*>(w.errata->chart()->axes(Qt::Vertical).constFirst());
+        QVERIFY(y);
+        QVERIFY(y->categories().contains(QStringLiteral("regula0 (") + QString::fromStdString(numerusromanus(12000)) + QLatin1Char(')')));
+        // the last date label's half has room right of the plot
+        const QChart* c = w.cursus->chart();
+        const QFontMetrics m(typi::sansserif(11));
+        QVERIFY(c->plotArea().right() + m.horizontalAdvance(s.gradus.last().titulus) / 2.0 <= c->size().width());
+    }
+
     void anEmptyHistoryIsASentence()
     {
         TProgressus w;

@@ -58,6 +58,10 @@ public:
     // its mark's cell told to a screen reader as the focused one.
     void ponesonantem(int actum, int prima, int ultima, int columna);
 
+protected:
+    // Up, Down, PageUp, PageDown, Home and End scroll the rows; Left and Right the columns.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     OrdinesActorum ordines_;
     int latitudo_ = 0; // the cells' width the face was last fitted to

@@ -49,7 +49,7 @@ public:
     exercitatio::Exercitium& status() override { return status_; }
     const scansio::Liber& liber() const override;
     void incipeexercitium() override;
-    void sona(exercitatio::Clip clip) override;
+    bool sona(exercitatio::Clip clip) override;
     void ponehorologium(bool volo) override;
     bool clepsydraactiva() const override;
     void clepsydra(bool activa) override;
@@ -193,4 +193,5 @@ private:
     bool tympanum_ = false;
     Partes p_{};
     std::unique_ptr<Memoria> memoria_;
+    bool optionesnonscriptae_ = false; // the settings could not be written, and the student was told
 };

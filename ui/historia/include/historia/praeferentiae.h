@@ -43,7 +43,9 @@ public:
     // nothing, or nothing usable, is stored. Invalid for a name not in omnes().
     QVariant lege(const QString& nomen) const;
     // Stores a value and writes the file at once.
-    void scribe(const QString& nomen, const QVariant& valor);
+    // False when the file could not be written (its folder cannot be made or
+    // written, the disk is full): the value then lasts only this run.
+    bool scribe(const QString& nomen, const QVariant& valor);
 
     bool horologium() const { return lege(QStringLiteral("horologium")).toBool(); }
     int spatium() const { return lege(QStringLiteral("spatium")).toInt(); }

@@ -35,8 +35,10 @@ public:
     // asks the user anything, and plays nothing (without complaint) when the
     // machine has no sound server. A spoken clip cuts short the one still
     // speaking; the chime rings over whatever is playing. A clip asked for
-    // while the server is away is lost, not played late.
-    void sona(exercitatio::Clip c);
+    // while the server is away is lost, not played late. False when the clip
+    // cannot be heard: its recording is unreadable, or the last try found no
+    // server (the caller then shows in writing what the clip would have said).
+    bool sona(exercitatio::Clip c);
 
     // Silences every clip and the recitation at once. Only the destructor calls it: nothing in the
     // windows does, so a comment still speaking plays out over a new verse.
