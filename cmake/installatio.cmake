@@ -28,6 +28,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Qt SQL's SQLite driver (a plugin, loaded by name) and the Latin voice's data
 # (read by libespeak-ng at run time) do not
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libqt6svg6, qt6-qpa-plugins, libqt6sql6-sqlite, libqt6charts6, espeak-ng-data")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libqt6svg6, qt6-qpa-plugins, libqt6sql6-sqlite, libqt6charts6, espeak-ng-data, libsqlite3-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, cups, qt6-wayland")
 include(CPack)

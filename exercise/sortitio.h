@@ -5,8 +5,11 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include "exercitium.h"
 #include "liber.h"
+#include "pensum.h"
 
 namespace exercitatio {
 
@@ -17,6 +20,18 @@ namespace exercitatio {
 bool sortireversum(Exercitium& e, const scansio::Liber& liber, std::uint64_t semen);
 // The same on the book the trainer opens with (Book VI).
 bool sortireversum(Exercitium& e, std::uint64_t semen);
+
+// Alea by level ("Optiones -> Gradus"): draws, uniformly, one of the book's
+// verses of exactly that level (1 to 6; 0 for omnes), as the exercise reads
+// them (doctior), and with a pensum only its verses of this book. The level
+// alone, not every level up to it: a level's verses are those that need its
+// rules, so the student practises one kind at a time (a level-III verse
+// always holds an elision); the drill is the mode that mixes levels as the
+// student grows. False, with nothing changed but scansiofacta, when the book
+// has no such verse (nuntiussortis tells why).
+bool sortireversum(Exercitium& e, const scansio::Liber& liber, std::uint64_t semen, int gradus, const Pensum* pensum);
+// "Nullus versus gradus III in hoc libro ! Alium elige." and the like.
+std::string nuntiussortis(int gradus, bool pensum);
 
 // A seed from the time of day, to the millisecond.
 std::uint64_t semenexhorologio();

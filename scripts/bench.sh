@@ -13,6 +13,7 @@
 #   - peak memory of both
 #   - scande as a filter: verses per second and peak memory (bench/filtrum.sh)
 #   - the history: an attempt kept at judging, and Progressus over 100,000 attempts
+#   - the levels of every verse of the poem, and the drill's choice over a history of 100,000 attempts
 #   - Recitatio: a verse spoken and beaten against its playing time, the time to
 #     the first syllable's samples, and the long/short ratio and onsets over book I
 #   - Recita: from the click to the first samples handed to the sound server
@@ -22,7 +23,7 @@ bash scripts/deps.sh test
 build=build/release-bench
 core=$(( $(nproc) - 1 ))   # one core of its own
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench_engine bench_metra bench_click initium memoria_lexici scande historia_bench progressus_centum_milia \
+cmake --build "$build" --target bench_engine bench_metra bench_gradus bench_click initium memoria_lexici scande historia_bench progressus_centum_milia \
   recitatio_bench recitatio_figurae recitatio_prima >/dev/null
 
 echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908 (by the rules, and lexicon"
@@ -35,6 +36,11 @@ taskset -c "$core" "$build/bench/bench_metra" --benchmark_min_time=2 2>/dev/null
 echo "== The lexicon's first use: resident memory at start, after the books by the rules, after the lexicon"
 echo "   and its lists are loaded; bytes they hold, time of the first verse read lexicon first (goal < 150 ms)"
 taskset -c "$core" "$build/bench/memoria_lexici" | awk '{ printf "RSS %.1f MB, by the rules %.1f MB, lexicon first %.1f MB (+%.1f MB); lexicon and lists hold %.1f MB, loaded in %s ms\n", $1 / 1024, $2 / 1024, $3 / 1024, ($3 - $2) / 1024, $4 / 1e6, $5 }'
+
+echo "== Gradus: the levels of the Aeneid's 9,908 lines and of Ovid's 14,473, by the rules and lexicon first"
+echo "   (goal < 200 ms for the Aeneid); the drill started on a history of 100,000 attempts and its first verse drawn"
+echo "   over the twelve books (goal < 20 ms), and each next verse of a running drill; one core"
+taskset -c "$core" "$build/bench/bench_gradus" --benchmark_min_time=1 2>/dev/null | grep -E '^BM_'
 
 echo "== Recitatio: the plan of verse I 1; the verse spoken and beaten (celeritas: seconds of sound made a second,"
 echo "   goal > 1); the first syllable's samples with the voice loaded; one core"

@@ -14,6 +14,8 @@ packages=(
   # the history (Qt SQL's SQLite driver) and the progress charts; Debian's
   # Qt Charts finds its CMake files only with the OpenGL development files
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  # scande reads the history for the drill with SQLite itself, without Qt
+  libsqlite3-dev
   fonts-liberation2 fonts-dejavu-core
   # the recitation: espeak-ng's Latin voice speaks each syllable, libsonic
   # draws its vowel out to the syllable's length

@@ -43,6 +43,10 @@ if [ ! -d "$seeds" ]; then
   done
   # couplets declared as a teacher does
   { printf 'metrum: elegi\n'; head -n 20 resources/ovidius/amores2.txt; } > "$seeds/textus-elegi"
+  # teachers' assignments
+  printf 'titulus: AP Latin\n# Vergil\nAen. I 1-209, 418-440, 494-578\nII 40-56\nMet. III 339-510\nAm. I 1-30\nAm. III\n' \
+    > "$seeds/textus-pensum"
+  printf 'Aen. VI 847\xe2\x80\x93899\r\nMet.XV 871\r\n' > "$seeds/textus-pensum-crlf"
   # a macronized one in UTF-8, with its byte-order mark and a diaeresis
   printf '\xef\xbb\xbfArma virumque can\xc5\x8d, Tr\xc5\x8djae qu\xc4\xab pr\xc4\xabmus ab \xc5\x8dr\xc4\xabs\npo\xc3\xabta\n' \
     > "$seeds/textus-utf8"

@@ -42,14 +42,16 @@ struct Numeri {
     }
 };
 
-Numeri numera(const scansio::Liber& liber, bool doctior)
+Numeri numera(const scansio::Liber& liber, bool doctior, const exercitatio::Pensum* pensum)
 {
     scansio::Machina m, regulae;
     Numeri r;
     r.doctior = doctior;
     r.elegi = liber.elegi();
-    r.versus = liber.numerus();
     for (int i = 0; i < liber.numerus(); ++i) {
+        if (pensum && (liber.ordo() == 0 || !pensum->continet({liber.opus(), liber.ordo(), i + 1})))
+            continue;
+        ++r.versus;
         const scansio::Metrum metrum = liber.metrum(i);
         regulae.scansiofacta = false;
         const bool aliter = scandelineam(m, liber.versus(i), doctior, metrum, &regulae);
@@ -192,10 +194,10 @@ std::string ubi(const scansio::Liber& liber)
     return liber.ordo() > 0 ? liber.nomen() : liber.titulus();
 }
 
-int statistica(std::string& out, const Electio& e, bool tsv, bool doctior)
+int statistica(std::string& out, const Electio& e, bool tsv, bool doctior, const exercitatio::Pensum* pensum)
 {
     if (!e.omnes) {
-        const Numeri n = numera(e.liber, doctior);
+        const Numeri n = numera(e.liber, doctior, pensum);
         if (tsv) {
             scribetsv(out, e.liber.ordo() > 0 ? std::to_string(e.liber.ordo()) : e.liber.titulus(), n);
         } else {
@@ -223,7 +225,7 @@ int statistica(std::string& out, const Electio& e, bool tsv, bool doctior)
     summa.elegi = d.elegi;
     for (int k = 1; k <= d.libri; ++k) {
         const scansio::Liber& liber = scansio::liber(e.opus, k);
-        const Numeri n = numera(liber, doctior);
+        const Numeri n = numera(liber, doctior, pensum);
         summa += n;
         ordines.emplace_back(tsv ? std::to_string(k) : liber.nomen(), n);
     }

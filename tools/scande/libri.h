@@ -11,6 +11,7 @@
 
 #include "liber.h"
 #include "opera.h"
+#include "pensum.h"
 
 namespace scande {
 
@@ -41,7 +42,9 @@ std::string ubi(const scansio::Liber& liber);
 // otherwise, no pattern, two patterns, three or more; the refusals are those
 // lexicon first). Each line is scanned in its own metre; a book of elegiac
 // couplets has two more columns at the end: its pentameters, and how many of
-// them scan. Returns the exit status.
-int statistica(std::string& out, const Electio& e, bool tsv, bool doctior = false);
+// them scan. With a pensum only its verses of each book are counted. Returns
+// the exit status.
+int statistica(std::string& out, const Electio& e, bool tsv, bool doctior = false,
+    const exercitatio::Pensum* pensum = nullptr);
 
 } // namespace scande

@@ -14,10 +14,14 @@
 #include "doctissima.h"
 #include "explica.h"
 #include "forma.h"
+#include "gradus_libri.h"
+#include "gradus_versuum.h"
+#include "historia_lecta.h"
 #include "libri.h"
 #include "machina.h"
 #include "metrum.h"
 #include "numerusromanus.h"
+#include "pensum.h"
 #include "purgaversum.h"
 #include "recita.h"
 #include "scriptio.h"
@@ -52,7 +56,14 @@ constexpr const char* usus =
     "  scande --recita N --wav FILE [--tympanum]   verse N read aloud in its metre (Latin voice;\n"
     "                                with --tympanum a drum): FILE a WAVE file, mono, 16 bit; on standard\n"
     "                                output its plan, letters TAB _ or U TAB start_ms TAB duration_ms TAB ictus 1/0\n"
-        "The book, with any of the above (Book VI of the Aeneid when none is given):\n"
+    "  scande --gradus N [N ...] | --all   each verse's level, I to VI, and the rules it needs\n"
+    "  scande --gradus --tsv [N ...|-]     N TAB level (0: the engine refuses the line), every line by default\n"
+    "  scande --gradus --stats [--tsv]     how many verses of the book have each level\n"
+    "  scande --exercitatio N --historia FILE [--semen S]   the next N verses the drill draws for the\n"
+    "                                student whose history (historia.sqlite, read only) FILE is, one a line:\n"
+    "                                book TAB verse TAB level; from the twelve books of the Aeneid unless\n"
+    "                                --opus, --liber or --pensum says otherwise; S a number (0 by default)\n"
+    "The book, with any of the above (Book VI of the Aeneid when none is given):\n"
     "  --opus W                      the work: aeneis (12 books), metamorphoses (15) or amores (3),\n"
     "                                or Aen., Met., Am.; its Book I when no --liber is given\n"
     "  --liber N                     book N of the work (the Aeneid by default), 1 .. 15 or I .. XV\n"
@@ -62,6 +73,9 @@ constexpr const char* usus =
     "                                line \"metrum: elegi\" makes its verses couplets\n"
     "  Each line is scanned in its metre: in the Amores (and a text of couplets) every second\n"
     "  verse is a pentameter; --stats then also counts the pentameters (two more TSV columns).\n"
+    "  --pensum FILE                 only the verses of a teacher's assignment (UTF-8, one range a line:\n"
+    "                                Aen. I 1-209, Met. III 339-510, Am. I 1-30; # a comment; a first line\n"
+    "                                titulus: ...), in any mode that reads the book's verses\n"
     "  --metrum M                    verses typed in or read with --tsv -: hexametri (the default),\n"
     "                                pentametri, or elegi (a hexameter and a pentameter in turn)\n"
     "  N is a number (7) or a Roman numeral as scande writes it, in capitals or not\n"
@@ -86,7 +100,7 @@ int errat(const std::string& quid)
     return perperam;
 }
 
-enum class Modus { lector, tsv, textus, statistica, conatus, conatustextus, recitatio };
+enum class Modus { lector, tsv, textus, statistica, conatus, conatustextus, recitatio, exercitatio };
 
 // What the command line asks for.
 struct Mandatum {
@@ -98,9 +112,12 @@ struct Mandatum {
     bool tsv = false;              // --tsv, also beside --stats
     bool doctior = false;          // --doctior: every verse read lexicon first
     bool tympanum = false;         // --tympanum: --recita beats a drum instead of speaking
+    bool gradus = false;           // --gradus: each verse's level instead of its scansion
     std::string liber, textus;     // --liber N, --textus FILE
     std::string wav;               // --wav FILE: where --recita writes
     std::string opus, metrum;      // --opus W, --metrum M
+    std::string pensum;            // --pensum FILE
+    std::string historia, semen;   // --historia FILE, --semen S: for --exercitatio
     std::vector<std::string> res;  // the operands: numbers, verses, "-" or OPS
 };
 
@@ -132,6 +149,11 @@ constexpr Optio optiones[] = {
     {"--wav", "", std::nullopt, nullptr, &Mandatum::wav},
     {"--opus", "", std::nullopt, nullptr, &Mandatum::opus},
     {"--metrum", "", std::nullopt, nullptr, &Mandatum::metrum},
+    {"--gradus", "", std::nullopt, &Mandatum::gradus, nullptr},
+    {"--pensum", "", std::nullopt, nullptr, &Mandatum::pensum},
+    {"--exercitatio", "", Modus::exercitatio, nullptr, nullptr},
+    {"--historia", "", std::nullopt, nullptr, &Mandatum::historia},
+    {"--semen", "", std::nullopt, nullptr, &Mandatum::semen},
 };
 
 // An option is "-" and a letter or "--" and a word; "-" alone stands for
@@ -336,43 +358,76 @@ int textus(const Mandatum& a, Scriptor& exitus)
     return fini(exitus, 0);
 }
 
+// A verse of the book, by number, that a pensum (if any) holds; nothing, with
+// the error, otherwise.
+std::optional<int> numeruspensi(const std::string& verbum, const scansio::Liber& liber,
+    const exercitatio::Pensum* pensum, std::string& error)
+{
+    const auto n = numerus(verbum, liber, error);
+    if (n && pensum && (liber.ordo() == 0 || !pensum->continet({liber.opus(), liber.ordo(), *n}))) {
+        error = "verse " + verbum + " of " + scande::ubi(liber) + " is not in the pensum";
+        return std::nullopt;
+    }
+    return n;
+}
+
 // Verses of the book by number or all of them, for a reader or as TSV; with
-// --tsv, "-" reads raw verses from standard input.
-int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
+// --tsv, "-" reads raw verses from standard input. With --gradus each verse's
+// level instead of its scansion (with --tsv every line when none is named).
+int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus, const exercitatio::Pensum* pensum)
 {
     const bool tsv = a.modus == Modus::tsv;
     scansio::Machina m;
     if (tsv && !a.omnes && a.res.size() == 1 && a.res[0] == "-") {
+        if (pensum)
+            return errat("--pensum limits the verses of a book; verses read from standard input are none");
         Metra metra(a.metrum);
         return perlineas(exitus, [&](long n, const std::string& l, bool) {
             const scansio::Metrum metrum = metra.proximum(l);
+            if (a.gradus)
+                return scande::gradustsv(
+                    exitus.acervus(), n, exercitatio::requisita(scansio::purgaversum(l), metrum, a.doctior));
             if (a.explica)
                 return explica(exitus, true, n, l, a.doctior, metrum);
             scande::scandelineam(m, l, a.doctior, metrum);
             scande::scribetsv(exitus.acervus(), n, m);
         });
     }
+    const bool omnes = a.omnes || (a.gradus && tsv && a.res.empty());
     if (a.omnes && !a.res.empty())
         return errat("--all takes no verse numbers");
-    if (!a.omnes && a.res.empty())
+    if (!omnes && a.res.empty())
         return errat(tsv ? "--tsv needs verse numbers, --all or -" : "quid scandam ? (nothing to scan)");
 
     std::vector<int> numeri;
     std::string error;
-    if (a.omnes) {
+    if (omnes && pensum) {
+        if (liber.ordo() > 0)
+            numeri = pensum->versus(liber.opus(), liber.ordo());
+        if (numeri.empty())
+            return errat("the pensum has no verse in " + scande::ubi(liber) + " (name one of its books with --liber)");
+    } else if (omnes) {
         for (int i = 1; i <= liber.numerus(); ++i)
             numeri.push_back(i);
     }
     for (const auto& r : a.res) {
-        const auto n = numerus(r, liber, error);
+        const auto n = numeruspensi(r, liber, pensum, error);
         if (!n)
             return errat(error);
         numeri.push_back(*n);
     }
+    const std::vector<exercitatio::Requisita> gradus =
+        a.gradus ? exercitatio::gradus(liber, a.doctior) : std::vector<exercitatio::Requisita>{};
     for (int n : numeri) {
         const auto versus = liber.versus(n - 1);
         const scansio::Metrum metrum = liber.metrum(n - 1);
-        if (a.explica) {
+        if (a.gradus) {
+            const auto& r = gradus[static_cast<std::size_t>(n - 1)];
+            if (tsv)
+                scande::gradustsv(exitus.acervus(), n, r);
+            else
+                scande::gradushumane(exitus.acervus(), n, r);
+        } else if (a.explica) {
             explica(exitus, tsv, n, versus, a.doctior, metrum);
         } else {
             const bool aliter = scande::scandelineam(m, versus, a.doctior, metrum);
@@ -388,15 +443,56 @@ int libri(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
     return fini(exitus, 0);
 }
 
+// --exercitatio N --historia FILE [--semen S]: the drill's next N verses.
+int exercitationem(
+    const Mandatum& a, const scande::Electio& electio, const exercitatio::Pensum* pensum, Scriptor& exitus)
+{
+    if (a.res.size() != 1 || a.omnes)
+        return errat("--exercitatio takes one number N: how many verses to draw");
+    const std::string& r = a.res[0];
+    long n = 0;
+    const auto [p, ec] = std::from_chars(r.data(), r.data() + r.size(), n);
+    if (ec != std::errc{} || p != r.data() + r.size() || n < 1 || n > 100000)
+        return errat("--exercitatio N: N is a number of verses, 1 to 100000, not \"" + r + "\"");
+    if (a.historia.empty())
+        return errat("--exercitatio needs --historia FILE, the trainer's history (historia.sqlite)");
+    if (!a.textus.empty())
+        return errat("--exercitatio draws from the program's books, not from a teacher's text (--textus)");
+    std::uint64_t semen = 0;
+    if (!a.semen.empty()) {
+        const auto [q, es] = std::from_chars(a.semen.data(), a.semen.data() + a.semen.size(), semen);
+        if (es != std::errc{} || q != a.semen.data() + a.semen.size())
+            return errat("--semen S: S is a whole number, 0 to 18446744073709551615, not \"" + a.semen + "\"");
+    }
+    const auto historia = scande::legehistoriam(a.historia);
+    if (!historia.error.empty()) {
+        queritur(historia.error);
+        return deficit;
+    }
+    exercitatio::Ambitus ambitus;
+    if (!a.liber.empty())
+        ambitus = exercitatio::Ambitus::liber(electio.liber.opus(), electio.liber.ordo(), a.doctior);
+    else if (!a.opus.empty())
+        ambitus = exercitatio::Ambitus::opus(electio.opus, a.doctior);
+    else if (pensum)
+        ambitus = exercitatio::Ambitus::expenso(*pensum, a.doctior);
+    else
+        ambitus = exercitatio::Ambitus::opus(scansio::Opus::aeneis, a.doctior);
+    if (pensum)
+        ambitus.pensum = *pensum;
+    scande::trahe(exitus.acervus(), ambitus, historia.conatus, semen, n);
+    return fini(exitus, 0);
+}
+
 // --recita N --wav FILE [--tympanum]
-int recitatio(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
+int recitatio(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus, const exercitatio::Pensum* pensum)
 {
     if (a.res.size() != 1 || a.omnes)
         return errat("--recita takes one verse number N");
     if (a.wav.empty() || a.wav == "-")
         return errat("--recita needs --wav FILE (standard output carries the plan)");
     std::string error;
-    const auto n = numerus(a.res[0], liber, error);
+    const auto n = numeruspensi(a.res[0], liber, pensum, error);
     if (!n)
         return errat(error);
     scande::Recitanda r;
@@ -410,7 +506,7 @@ int recitatio(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
     return fini(exitus, scande::recita(exitus.acervus(), r));
 }
 
-int conatus(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
+int conatus(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus, const exercitatio::Pensum* pensum)
 {
     const std::string& nomen = a.modi[0];
     if (a.res.size() != 2 || a.omnes)
@@ -423,7 +519,7 @@ int conatus(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus)
             scande::attempt(exitus.acervus(), versus, 0, a.res[1], a.doctior, Metra(a.metrum).proximum(versus)));
     }
     std::string error;
-    const auto n = numerus(a.res[0], liber, error);
+    const auto n = numeruspensi(a.res[0], liber, pensum, error);
     if (!n)
         return errat(error);
     const std::string versus(liber.versus(*n - 1));
@@ -463,17 +559,38 @@ int main(int argc, char** argv)
         return errat("--explain needs verse numbers, --all, --text or --tsv");
     if (a->modus != Modus::recitatio && (a->tympanum || !a->wav.empty()))
         return errat(std::string(a->tympanum ? "--tympanum" : "--wav") + " goes with --recita");
+    if (a->gradus
+        && (a->explica || a->modus == Modus::textus || a->modus == Modus::conatus || a->modus == Modus::conatustextus
+            || a->modus == Modus::recitatio || a->modus == Modus::exercitatio))
+        return errat("--gradus goes with verse numbers, --all, --tsv or --stats");
+    if (a->modus != Modus::exercitatio && (!a->historia.empty() || !a->semen.empty()))
+        return errat(std::string(a->historia.empty() ? "--semen" : "--historia") + " goes with --exercitatio");
+    // a teacher's assignment: the verses of the program's books it names
+    std::optional<exercitatio::LectioPensi> pensum;
+    if (!a->pensum.empty()) {
+        if (!a->textus.empty() || a->modus == Modus::textus || a->modus == Modus::conatustextus)
+            return errat("--pensum names verses of the program's books; a teacher's text and verses typed in are none");
+        pensum = exercitatio::aperipensum(a->pensum);
+        if (!*pensum) {
+            queritur(a->pensum + ": " + exercitatio::nuntius(*pensum) + " (" + exercitatio::glossa(*pensum) + ")");
+            return perperam;
+        }
+    }
+    const exercitatio::Pensum* p = pensum ? &pensum->pensum : nullptr;
     switch (a->modus) {
     case Modus::statistica:
         if (!a->res.empty() || a->omnes)
             return errat("--stats takes no arguments but --tsv");
-        return fini(exitus, scande::statistica(exitus.acervus(), electio, a->tsv, a->doctior));
+        if (a->gradus)
+            return fini(exitus, scande::gradusstatistica(exitus.acervus(), electio, a->tsv, a->doctior, p));
+        return fini(exitus, scande::statistica(exitus.acervus(), electio, a->tsv, a->doctior, p));
     case Modus::conatus:
-    case Modus::conatustextus: return conatus(*a, electio.liber, exitus);
+    case Modus::conatustextus: return conatus(*a, electio.liber, exitus, p);
     case Modus::textus: return textus(*a, exitus);
-    case Modus::recitatio: return recitatio(*a, electio.liber, exitus);
+    case Modus::recitatio: return recitatio(*a, electio.liber, exitus, p);
+    case Modus::exercitatio: return exercitationem(*a, electio, p, exitus);
     case Modus::tsv:
-    case Modus::lector: return libri(*a, electio.liber, exitus);
+    case Modus::lector: return libri(*a, electio.liber, exitus, p);
     }
     return perperam;
 }

@@ -555,6 +555,105 @@ for args in "--recita 1" "--recita 1 2 --wav $dir/x.wav" "--recita --wav $dir/x.
 done
 "$scande" --recita 1 --wav "$dir/f.wav" > /dev/full 2>/dev/null; expect_eq "recita > /dev/full" "$?" 3
 
+# --gradus: each line's level (0 where the engine refuses it), as many lines as the book, the same counts as --stats
+gradus=$("$scande" --gradus --tsv)
+expect_eq "gradus: one line per corpus line" "$(printf '%s\n' "$gradus" | wc -l)" 902
+expect_eq "gradus: refused lines have level 0" "$(printf '%s\n' "$gradus" | awk -F'\t' '$2==0' | wc -l)" 177
+expect_eq "gradus: the lines refused are those --tsv refuses" \
+  "$(printf '%s\n' "$gradus" | awk -F'\t' '$2==0 {print $1}' | md5sum)" "$(printf '%s\n' "$all" | awk -F'\t' '$2==0 {print $1}' | md5sum)"
+counts=$(printf '%s\n' "$gradus" | awk -F'\t' '{n[$2]++} END {printf "6"; for (g = 1; g <= 6; g++) printf "\t%d", n[g]; printf "\t%d", n[0]}')
+expect_eq "gradus --stats --tsv counts the same" "$("$scande" --gradus --stats --tsv)" "$counts"
+expect_eq "gradus: by the rules nothing needs level VI" "$(printf '%s\n' "$gradus" | awk -F'\t' '$2==6' | wc -l)" 0
+[ "$("$scande" --doctior --gradus --tsv | awk -F'\t' '$2==6' | wc -l)" -gt 100 ] && ok || fail "gradus: read lexicon first, level VI"
+expect_eq "gradus for a reader" "$("$scande" --gradus 1 | head -n 1)" "Versus I : gradus IV"
+expect_eq "gradus of a refused verse" "$("$scande" --gradus 94)" "Versus XCIV : non scanditur"
+expect_eq "gradus of the Aeneid's first verse, typed in" \
+  "$(printf 'Arma virumque cano, Trojae qui primus ab oris\n' | "$scande" --gradus --tsv -)" "1${tab}1"
+expect_eq "gradus of a pentameter" "$("$scande" --opus amores --gradus --tsv 2 6)" "2${tab}4
+6${tab}1"
+expect_eq "gradus --stats per book, the total last" "$("$scande" --gradus --stats --liber all --tsv | tail -n 1)" \
+  "summa${tab}1466${tab}1127${tab}2267${tab}2059${tab}1262${tab}0${tab}1727"
+for args in "--gradus --explain 1" "--gradus --text x" "--gradus --attempt 1 Q2" "--gradus --recita 1 --wav $dir/g.wav" \
+    "--gradus"; do
+  # shellcheck disable=SC2086
+  "$scande" $args >/dev/null 2>&1; expect_eq "gradus: [$args] is a wrong command line" "$?" 2
+done
+
+# --pensum: only the assignment's verses of the book, in every mode
+printf 'titulus: Pensum\n# the first verses\nAen. VI 1-5\nVI 10\n' > "$dir/pensum.txt"
+expect_eq "pensum --tsv --all" "$("$scande" --pensum "$dir/pensum.txt" --tsv --all | cut -f1 | tr '\n' ' ')" "1 2 3 4 5 10 "
+expect_eq "pensum --gradus --tsv" "$("$scande" --pensum "$dir/pensum.txt" --gradus --tsv)" \
+  "$(printf '%s\n' "$gradus" | awk -F'\t' '$1<=5 || $1==10')"
+expect_eq "pensum --stats --tsv counts its lines" "$("$scande" --pensum "$dir/pensum.txt" --stats --tsv | cut -f2)" 6
+expect_eq "pensum: a verse in it" "$("$scande" --pensum "$dir/pensum.txt" --tsv 10 | cut -f1)" 10
+err=$("$scande" --pensum "$dir/pensum.txt" --tsv 7 2>&1 >/dev/null); expect_eq "pensum: a verse outside it" "$?" 2
+[[ "$err" == *"verse 7 of book VI is not in the pensum"* ]] && ok || fail "pensum: outside: $err"
+err=$("$scande" --pensum "$dir/pensum.txt" --liber I --all 2>&1 >/dev/null); expect_eq "pensum: a book it does not reach" "$?" 2
+[[ "$err" == *"the pensum has no verse in book I"* ]] && ok || fail "pensum: another book: $err"
+printf 'Aen. VI 1-5\nAen. XIII 1-5\n' > "$dir/malum.txt"
+err=$("$scande" --pensum "$dir/malum.txt" --all 2>&1 >/dev/null); expect_eq "pensum: a bad file" "$?" 2
+[[ "$err" == *'Linea II : liber ignotus "Aen. XIII" ! Aliud elige. (line 2: unknown book'* ]] && ok || fail "pensum: bad file: $err"
+for args in "--pensum $dir/pensum.txt --text x" "--pensum $dir/pensum.txt --tsv -" "--pensum $dir/nullum.txt --all" \
+    "--pensum $dir/pensum.txt --textus $dir/pensum.txt --all"; do
+  # shellcheck disable=SC2086
+  "$scande" $args >/dev/null 2>&1 </dev/null; expect_eq "pensum: [$args] is refused" "$?" 2
+done
+
+# --exercitatio: what the drill draws for a history, which it reads without a change to it
+if command -v sqlite3 >/dev/null; then
+  historia="$dir/historia.sqlite"
+  {
+    echo "PRAGMA journal_mode = WAL;"
+    echo "CREATE TABLE versio (numerus INTEGER NOT NULL); INSERT INTO versio VALUES (2);"
+    echo "CREATE TABLE conatus (id INTEGER PRIMARY KEY, tempus TEXT NOT NULL, liber TEXT NOT NULL, numerus INTEGER NOT NULL,"
+    echo "  versus TEXT NOT NULL, notaediscipuli TEXT NOT NULL, versusdiscipuli TEXT NOT NULL, notaemagistri TEXT NOT NULL,"
+    echo "  versusmagistri TEXT NOT NULL, nihilactum INTEGER, prosodianulla INTEGER, prosodiabona INTEGER, prosodiamala INTEGER,"
+    echo "  omniaprava INTEGER, scansionulla INTEGER, scansiobona INTEGER, scansiomala INTEGER, caesuranulla INTEGER,"
+    echo "  caesurabona INTEGER, caesuramala INTEGER, omniarecta INTEGER, secundae INTEGER NOT NULL, modus TEXT NOT NULL);"
+    echo "CREATE TABLE errata (conatus INTEGER NOT NULL, genus TEXT NOT NULL, codex TEXT NOT NULL);"
+    # sixty attempts, all right, on the first sixty verses of level I of Book VI
+    printf '%s\n' "$gradus" | awk -F'\t' '$2==1 {print $1}' | head -n 60 | while read -r n; do
+      echo "INSERT INTO conatus VALUES (NULL, '2026-03-01T10:00:00+01:00', 'VI', $n, '', '', '', '', '',"
+      echo "  0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 1, 30, 'laboravi');"
+    done
+  } | sqlite3 "$historia" > /dev/null
+  ante=$(sha256sum "$historia")
+  tracti=$("$scande" --exercitatio 60 --historia "$historia")
+  expect_eq "exercitatio: as many lines as asked" "$(printf '%s\n' "$tracti" | wc -l)" 60
+  expect_eq "exercitatio: book TAB verse TAB level" \
+    "$(printf '%s\n' "$tracti" | grep -cvE '^(I|II|III|IV|V|VI|VII|VIII|IX|X|XI|XII)'$'\t''[0-9]+'$'\t''[1-6]$')" 0
+  expect_eq "exercitatio: level I reached, so nothing above II" "$(printf '%s\n' "$tracti" | awk -F'\t' '$3>2' | wc -l)" 0
+  expect_eq "exercitatio: nothing twice" "$(printf '%s\n' "$tracti" | cut -f1,2 | sort | uniq -d | wc -l)" 0
+  recentes=$(printf '%s\n' "$gradus" | awk -F'\t' '$2==1 {print "VI\t" $1}' | head -n 60 | tail -n 50)
+  expect_eq "exercitatio: none of the history's last fifty verses" \
+    "$(printf '%s\n%s\n' "$recentes" "$(printf '%s\n' "$tracti" | head -n 50 | cut -f1,2)" | sort | uniq -d | wc -l)" 0
+  expect_eq "exercitatio: the same seed, the same verses" "$("$scande" --exercitatio 60 --historia "$historia" --semen 0)" "$tracti"
+  [ "$("$scande" --exercitatio 60 --historia "$historia" --semen 9)" != "$tracti" ] && ok || fail "exercitatio: another seed"
+  expect_eq "exercitatio --liber: that book only" \
+    "$("$scande" --exercitatio 30 --historia "$historia" --liber "Met. III" | cut -f1 | sort -u)" "Met. III"
+  # of its six verses, those of levels I and II come round in turn
+  expect_eq "exercitatio --pensum: its verses only" \
+    "$("$scande" --exercitatio 8 --historia "$historia" --pensum "$dir/pensum.txt" | awk -F'\t' '$1!="VI" || ($2>5 && $2!=10)' | wc -l)" 0
+  expect_eq "exercitatio: the file unchanged" "$(sha256sum "$historia")" "$ante"
+  [ ! -e "$historia-wal" ] && [ ! -e "$historia-shm" ] && ok || fail "exercitatio: files appeared beside the history"
+  printf 'no database' > "$dir/nulla.sqlite"
+  printf 'Arma virumque cano, Trojae qui primus ab oris\n' > "$dir/textus.txt"
+  for casus in "3|--exercitatio 5 --historia $dir/nulla.sqlite|file is not a database" \
+      "3|--exercitatio 5 --historia $dir/absens.sqlite|historia legi non potest" \
+      "2|--exercitatio 5|needs --historia" "2|--exercitatio 0 --historia $historia|1 to 100000" \
+      "2|--exercitatio x --historia $historia|1 to 100000" "2|--exercitatio 5 --historia $historia --semen -1|whole number" \
+      "2|--historia $historia --all|goes with --exercitatio" "2|--semen 3 --all|goes with --exercitatio" \
+      "2|--gradus --exercitatio 5 --historia $historia|--gradus goes with" \
+      "2|--exercitatio 5 --historia $historia --textus $dir/textus.txt|teacher's text"; do
+    IFS='|' read -r want args msg <<< "$casus"
+    # shellcheck disable=SC2086
+    err=$("$scande" $args 2>&1 >/dev/null); expect_eq "exercitatio: [$args]" "$?" "$want"
+    [[ "$err" == *"$msg"* ]] && ok || fail "exercitatio: [$args]: $err"
+  done
+else
+  echo "sqlite3 not installed: scande --exercitatio is not tried"
+fi
+
 # fed from a file, the filter writes in large blocks, not once per verse
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
   tmp=$(mktemp -d); trap 'rm -rf "$dir" "$tmp"' EXIT
