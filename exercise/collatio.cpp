@@ -126,7 +126,8 @@ void Comparatio::quantitates()
             o.ratio = "nulla syllaba : " + scansio::ratio(x_, x_.figurae[u(l.figura)]);
             if (l.syllaba >= 0)
                 syllaba(o, l.syllaba);
-        } else if (l.secunda) {
+        } else if (l.secunda && l.syllaba >= 0) {
+            // (a second vowel whose first went with an elision has no syllable to join)
             syllaba(o, l.syllaba);
             o.ratio = "nulla syllaba : altera littera diphthongi ; " + scansio::ratio(x_, x_.syllabae[u(l.syllaba)]);
         } else if (l.elisio >= 0) {
