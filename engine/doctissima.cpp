@@ -241,16 +241,10 @@ std::string notanda(const Machina& m)
     return litterae + '\n' + notae + '\n' + caesura;
 }
 
-void scande(Machina& m, Testimonium* testis, Relatio* relatio)
+bool Lector::accipe(Machina& m, const Sententia& s, std::size_t schemata, Relatio* relatio)
 {
-    // the words' look-ups and the readings' storage, kept from verse to verse
-    thread_local Lector l;
-    l.incipe(m, testis);
-    // the patterns with their close take 13 to 17 marks, 12 to 16 with a
-    // spondaic fifth foot, one more with a hypermetric last syllable; a
-    // correction toggled changes the count by one
-    const Sententia s = l.decerne(m, conferhexametrum, true, 11, 19);
-    for (std::size_t k = 0; k < m.congruentia.size(); ++k)
+    m.congruentia.fill(false);
+    for (std::size_t k = 0; k < schemata; ++k)
         m.congruentia[k] = (s.congruentia >> k & 1u) != 0;
     m.notaepriores.clear();
     m.notaeimpletae.clear();
@@ -262,9 +256,23 @@ void scande(Machina& m, Testimonium* testis, Relatio* relatio)
         relatio->lectio = s.lectio;
     }
     if (!m.scansiofacta)
+        return false;
+    if (!(ultima_ == s.lectio))
+        lege(m, s.lectio);
+    return true;
+}
+
+void scande(Machina& m, Testimonium* testis, Relatio* relatio)
+{
+    // the words' look-ups and the readings' storage, kept from verse to verse
+    thread_local Lector l;
+    l.incipe(m, testis);
+    // the patterns with their close take 13 to 17 marks, 12 to 16 with a
+    // spondaic fifth foot, one more with a hypermetric last syllable; a
+    // correction toggled changes the count by one
+    const Sententia s = l.decerne(m, conferhexametrum, true, 11, 19);
+    if (!l.accipe(m, s, m.congruentia.size(), relatio))
         return;
-    if (!(l.ultima() == s.lectio))
-        l.lege(m, s.lectio);
     // the pattern and its close, the fifth foot a spondee in a spondaic reading
     const auto k = static_cast<std::size_t>(std::countr_zero(s.congruentia));
     std::string schema(schemata[k]), formula(formulae[k]);

@@ -134,6 +134,12 @@ public:
     // Leaves in m the last reading made, which need not be the one chosen.
     Sententia decerne(Machina& m, Aptatio apta, bool clausulae, std::size_t minimae, std::size_t maximae);
 
+    // The verdict written into m: which of the metre's `schemata` patterns
+    // fit, and whether one alone does (none or a tie: refused); the reading
+    // chosen is read again when it was not the last made. Returns whether
+    // the verse scans.
+    bool accipe(Machina& m, const Sententia& s, std::size_t schemata, Relatio* relatio);
+
     // The parameters of the last reading made.
     const Parametri& ultima() const { return ultima_; }
     // What the last reading recorded: the mark a second reading may put back,

@@ -178,6 +178,9 @@ void legecolumnas(const Testimonium& t, Explicatio& x, const std::vector<Causa>*
         }
         ++k;
     }
+    const std::string metrica = notaemetri(W);
+    for (Syllaba& s : x.syllabae)
+        s.metrica = metrica[static_cast<std::size_t>(s.columna)];
 }
 
 // The verse characters on either side of each bar, the word space after the
@@ -315,6 +318,39 @@ void explicadocte(std::string_view versus, Explicatio& x)
 }
 
 } // namespace
+
+std::string notaemetri(std::string_view notaemagistri)
+{
+    std::string m(notaemagistri);
+    std::size_t ultima = m.size();
+    std::size_t pedis[3] = {}; // the columns of the foot's first three syllables
+    std::size_t n = 0;         // syllables of the foot so far
+    const auto claude = [&] {
+        if (n >= 1)
+            m[pedis[0]] = '_';
+        if (n == 2)
+            m[pedis[1]] = '_';
+        if (n == 3)
+            m[pedis[1]] = m[pedis[2]] = 'U';
+        n = 0;
+    };
+    for (std::size_t c = 0; c < m.size(); ++c) {
+        if (m[c] == '|') {
+            claude();
+        } else if (nota(m[c])) {
+            if (n < 3)
+                pedis[n] = c;
+            ++n;
+            ultima = c;
+        }
+    }
+    claude();
+    if (ultima < m.size())
+        m[ultima] = '?';
+    return m;
+}
+
+bool repugnat(const Syllaba& s) { return (s.nota == 'U' && s.metrica == '_') || (s.nota == '_' && s.metrica == 'U'); }
 
 void explica(std::string_view versus, Explicatio& x, bool doctior)
 {

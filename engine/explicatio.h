@@ -47,7 +47,22 @@ struct Syllaba {
     // "Machina doctior": the rule that the lexicon overrode (longalexico,
     // brevislexico), or whose mark a second reading put back (reposita)
     Causa prior = Causa::nulla;
+    // What the metre has at this place, by the shape of the foot the engine's
+    // bars give it (notaemetri): "_", "U", or "?" on the last syllable.
+    char metrica = '?';
 };
+
+// The metre's own value at each quantity of the engine's mark line: in each
+// foot (a pentameter's unit) between two bars the first syllable is long, the
+// two after it in a foot of three short, the second of a foot of two long;
+// the last syllable of the verse is free ("?"). Every other character stays.
+// The engine fits its pattern to the first feet only and keeps the marks its
+// rules gave: where such a mark differs from this value, the verse has a
+// foot no hexameter has (a dactyl "U U U" in the fifth foot, a sixth foot
+// "U ?"), and either value is right.
+std::string notaemetri(std::string_view notaemagistri);
+// A syllable whose mark contradicts the metre at its place.
+bool repugnat(const Syllaba& s);
 
 // "Machina doctior": letters read otherwise than the rules read them (a
 // synizesis, a diaeresis, a consonantal i, a hypermetric last syllable), or
@@ -160,11 +175,16 @@ Explicatio explica(std::string_view versus, Metrum metrum, bool doctior = false)
 //   ex lexico (aeneas), quamquam vocalis sequitur", "ex metro : lexicon dicit
 //   longam, sed versus brevem poscit".
 std::string ratio(const Explicatio& x, const Syllaba& s);
+// For a syllable that contradicts the metre, both values and the rule's own
+// words: "ex metro longa ; regula brevem dat : vocalis ante vocalem a";
+// for any other syllable its ratio.
+std::string rationes(const Explicatio& x, const Syllaba& s);
 std::string ratio(const Explicatio& x, const Elisio& e);
 std::string ratio(const Explicatio& x, const Caesura& c); // "nulla caesura" ("nulla diaeresis") when none was found
 std::string ratio(const Explicatio& x, const Linea& l);
 std::string ratio(const Explicatio& x, const Figura& f);
-// Everything one column of the engine's lines holds, joined by " ; " (empty for a bare letter).
+// Everything one column of the engine's lines holds, joined by " ; " (empty
+// for a bare letter); a syllable that contradicts the metre by its rationes.
 std::string ratio(const Explicatio& x, std::int32_t columna);
 // A refused verse: "Difficilior quam ut scandam : II schemata congruunt : DSSS, SDSS"
 // (a pentameter's patterns by its two feet: "DS, SD").

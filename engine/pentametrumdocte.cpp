@@ -98,23 +98,9 @@ void scandepentametrum(Machina& m, Testimonium* testis, Relatio* relatio)
     // toggled changes the count by one. No spondaic close, no hypermetric
     // syllable: the pentameter knows neither.
     const Sententia s = l.decerne(m, conferpentametrum, false, 11, 15);
-    m.congruentia.fill(false);
-    for (std::size_t k = 0; k < schematapentametri.size(); ++k)
-        m.congruentia[k] = (s.congruentia >> k & 1u) != 0;
-    m.notaepriores.clear();
-    m.notaeimpletae.clear();
-    m.schemaprobandum.clear();
     // none, or two (only DS and SD can tie): refused
-    m.scansiofacta = std::popcount(s.congruentia) == 1;
-    m.exlexico = m.scansiofacta;
-    if (relatio) {
-        relatio->lectiones = s.lectiones;
-        relatio->lectio = s.lectio;
-    }
-    if (!m.scansiofacta)
+    if (!l.accipe(m, s, schematapentametri.size(), relatio))
         return;
-    if (!(l.ultima() == s.lectio))
-        l.lege(m, s.lectio);
     const auto k = static_cast<std::size_t>(std::countr_zero(s.congruentia));
     std::string schema(schematapentametri[k]);
     schema.append(clausulapentametri);

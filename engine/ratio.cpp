@@ -205,6 +205,19 @@ std::string ratio(const Explicatio& x, const Figura& f)
     }
 }
 
+std::string rationes(const Explicatio& x, const Syllaba& s)
+{
+    std::string r = ratio(x, s);
+    if (!repugnat(s))
+        return r;
+    // the rule's own words follow its verdict ("brevis : ...")
+    const auto post = r.find(" : ");
+    if (post != std::string::npos)
+        r.erase(0, post + 3);
+    return std::string("ex metro ") + (s.metrica == '_' ? "longa" : "brevis") + " ; regula "
+        + (s.nota == 'U' ? "brevem" : "longam") + " dat : " + r;
+}
+
 std::string ratio(const Explicatio& x, std::int32_t columna)
 {
     if (columna < 0 || static_cast<std::size_t>(columna) >= x.columnae.size())
@@ -221,7 +234,7 @@ std::string ratio(const Explicatio& x, std::int32_t columna)
     if (c.figura >= 0)
         adde(ratio(x, x.figurae[static_cast<std::size_t>(c.figura)]));
     if (c.syllaba >= 0)
-        adde(ratio(x, x.syllabae[static_cast<std::size_t>(c.syllaba)]));
+        adde(rationes(x, x.syllabae[static_cast<std::size_t>(c.syllaba)]));
     if (c.linea >= 0)
         adde(ratio(x, x.lineae[static_cast<std::size_t>(c.linea)]));
     if (c.caesura)

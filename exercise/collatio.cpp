@@ -37,6 +37,15 @@ std::string sententia(std::span<const Observatio> observationes)
     return s;
 }
 
+std::string notaeostensae(const scansio::Explicatio& x)
+{
+    std::string n = x.notaemagistri;
+    for (const scansio::Syllaba& s : x.syllabae)
+        if (scansio::repugnat(s) && s.columna >= 0 && static_cast<std::size_t>(s.columna) < n.size())
+            n[static_cast<std::size_t>(s.columna)] = '?';
+    return n;
+}
+
 namespace {
 
 bool quantitas(char c) { return c == 'U' || c == '_'; }
@@ -79,7 +88,7 @@ private:
     std::string ratio(const scansio::Syllaba& s) const
     {
         const std::int16_t f = x_.litterae[u(s.locus)].figura;
-        const std::string r = scansio::ratio(x_, s);
+        const std::string r = scansio::rationes(x_, s);
         return f >= 0 ? scansio::ratio(x_, x_.figurae[u(f)]) + " ; " + r : r;
     }
     std::int32_t columna(std::int32_t locus) const
@@ -106,8 +115,10 @@ void Comparatio::quantitates()
             syllaba(o, l.syllaba);
             o.magistri = s.nota;
             o.ratio = ratio(s);
-            // the last syllable is free; an open mark is either quantity
-            if (s.nota == d_.N[k] || s.nota == '?' || l.syllaba == ultima)
+            // the last syllable is free; an open mark is either quantity; where
+            // the engine's mark contradicts its feet, the metre's value is right too
+            if (s.nota == d_.N[k] || s.nota == '?' || l.syllaba == ultima
+                || (scansio::repugnat(s) && s.metrica == d_.N[k]))
                 o.status = Status::recta;
         } else if (l.figura >= 0) {
             // the second vowel of a synizesis, an i or u read as a consonant,
@@ -115,7 +126,8 @@ void Comparatio::quantitates()
             o.ratio = "nulla syllaba : " + scansio::ratio(x_, x_.figurae[u(l.figura)]);
             if (l.syllaba >= 0)
                 syllaba(o, l.syllaba);
-        } else if (l.secunda) {
+        } else if (l.secunda && l.syllaba >= 0) {
+            // (a second vowel whose first went with an elision has no syllable to join)
             syllaba(o, l.syllaba);
             o.ratio = "nulla syllaba : altera littera diphthongi ; " + scansio::ratio(x_, x_.syllabae[u(l.syllaba)]);
         } else if (l.elisio >= 0) {

@@ -84,6 +84,11 @@ struct Collatio {
     bool nihilerratum() const;
 };
 
+// The engine's mark line as the student is shown it: where the engine's mark
+// contradicts the metre, a "?" (either value is right there), as on the free
+// last syllable. Empty for a refused verse.
+std::string notaeostensae(const scansio::Explicatio& x);
+
 // A finding as the student is told it: "Recte", "Perperam" or "Deest",
 // then the engine's reason ("Perperam : longa positione : sequuntur n et t").
 std::string sententia(const Observatio& o);

@@ -3,6 +3,7 @@
 #include "iudicium.h"
 
 #include "acta.h"
+#include "explicatio.h"
 #include "litterae.h"
 #include "numerusromanus.h"
 
@@ -73,10 +74,15 @@ void iudicaprosodiam(Exercitium& e)
         e.prosodianulla = true;
         return;
     }
+    // where the engine kept a mark that its feet contradict, the metre's value is right too
+    const std::string m = cola(scansio::notaemetri(e.notaemagistri), quantitas);
     // the quantity of the verse's last syllable is free
     deleultimas(a, 1);
     deleultimas(b, 1);
-    (a == b ? e.prosodiabona : e.prosodiamala) = true;
+    bool bona = a.size() == b.size();
+    for (std::size_t k = 0; bona && k < a.size(); ++k)
+        bona = a[k] == b[k] || (k < m.size() && a[k] == m[k]);
+    (bona ? e.prosodiabona : e.prosodiamala) = true;
 }
 
 void iudicapedes(Exercitium& e)
@@ -91,6 +97,11 @@ void iudicapedes(Exercitium& e)
         r1 = cola(e.notaediscipuli, quantitasvellinea);
         r2 = cola(e.notaemagistri, quantitasvellinea);
         claude(r1, !r1.empty() && r1.back() == '|');
+        // the marks themselves were judged right, the metre's value among them
+        for (std::string* r : {&r1, &r2})
+            for (char& c : *r)
+                if (quantitas(c))
+                    c = '_';
     } else {
         // missing or wrong prosody: the bars are read against the engine's quantities
         std::string y, p, q;
@@ -182,6 +193,8 @@ Consilium iudica(Exercitium& e, Acta& acta, bool tempusexactum)
     scribenumeros(e);
     c.revela = !e.omniarecta && (tempusexactum || !e.nihilactum);
     c.inscribe = tempusexactum || !e.nihilactum;
+    // with nothing marked and the engine's rows hidden, frames would show where the marks go
+    c.explica = tempusexactum || !e.nihilactum;
     if (c.inscribe)
         acta.inscribeconatum(e);
     c.pergisne = !e.sonusvolo;

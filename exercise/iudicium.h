@@ -39,6 +39,7 @@ std::string textuscaesurae(const Exercitium& e);
 // What the window must do once an attempt has been judged.
 struct Consilium {
     bool revela = false;    // show the engine's two rows
+    bool explica = false;   // frame the student's mistakes and give the reasons on their rows
     bool inscribe = false;  // the attempt went into the log
     bool commenta = false;  // start the spoken comments
     bool pergisne = false;  // show "Vt pergas" at once

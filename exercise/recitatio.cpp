@@ -210,9 +210,14 @@ std::optional<Recitatio> recitatio(const Explicatio& x, int brevis)
     return r;
 }
 
+std::optional<Recitatio> recitatio(std::string_view versus, scansio::Metrum metrum, bool doctior, int brevis)
+{
+    return recitatio(scansio::explica(versus, metrum, doctior), brevis);
+}
+
 std::optional<Recitatio> recitatio(std::string_view versus, bool doctior, int brevis)
 {
-    return recitatio(scansio::explica(versus, doctior), brevis);
+    return recitatio(versus, scansio::Metrum::hexametrum, doctior, brevis);
 }
 
 std::vector<Pulsus> tympanum(const Recitatio& r)

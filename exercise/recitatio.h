@@ -37,7 +37,7 @@ struct Recitatio {
         char quantitas = 'U';   // "_" long or "U" short, as it is read
         bool anceps = false;    // the free last syllable: the engine left it open, it is read long
         bool ictus = false;     // the first syllable of its foot, struck harder
-        std::int8_t pes = 0;    // its foot, 1 to 6
+        std::int8_t pes = 0;    // its foot, 1 to 6 (a pentameter's unit, 1 to 6)
         std::int32_t initium = 0; // ms from the start of the verse
         std::int32_t duratio = 0; // ms
         // Columns of the engine's lines (versusmagistri, notaemagistri): that
@@ -66,10 +66,16 @@ struct Pulsus {
 };
 
 // The plan of an accepted verse, at a short of `brevis` ms (held within
-// brevisminima .. brevismaxima); nothing for a verse the engine refused.
+// brevisminima .. brevismaxima); nothing for a verse the engine refused. A
+// pentameter is read by its units as the engine counts them (explicatio.h):
+// each of its two feet, the long at the middle, the two dactyls and the last
+// syllable open with the ictus: the six longs that carry its beat.
 std::optional<Recitatio> recitatio(const scansio::Explicatio& x, int brevis = brevisdefalta);
-// The same for a normalised verse (purgaversum's output), scanned as the
-// trainer scans it, read lexicon first when `doctior` is set.
+// The same for a normalised verse (purgaversum's output) in its metre,
+// scanned as the trainer scans it, read lexicon first when `doctior` is set.
+std::optional<Recitatio> recitatio(std::string_view versus, scansio::Metrum metrum, bool doctior,
+    int brevis = brevisdefalta);
+// A hexameter.
 std::optional<Recitatio> recitatio(std::string_view versus, bool doctior, int brevis = brevisdefalta);
 
 // Tympanum: a beat at the start of every syllable and one more in the middle

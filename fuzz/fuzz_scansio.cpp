@@ -109,8 +109,11 @@ void explicatioconstat(const scansio::Explicatio& x, const scansio::Machina& m)
     for (std::size_t f = 0; f < x.figurae.size(); ++f) {
         const scansio::Figura& g = x.figurae[f];
         cave(g.locus >= 0 && g.locus <= g.altera && static_cast<std::size_t>(g.altera) < S.size());
-        cave(x.litterae[static_cast<std::size_t>(g.altera)].figura == static_cast<int>(f));
-        cave(g.columna < 0 || x.columnae[static_cast<std::size_t>(g.columna)].figura == static_cast<int>(f));
+        // two figures may stand on one letter (the e of a hypermetric aer read
+        // as two syllables): the letter and its column name the last of them
+        const int h = x.litterae[static_cast<std::size_t>(g.altera)].figura;
+        cave(h >= static_cast<int>(f) && x.figurae[static_cast<std::size_t>(h)].altera == g.altera);
+        cave(g.columna < 0 || x.columnae[static_cast<std::size_t>(g.columna)].figura == h);
         cave(g.verbum[0] <= g.locus && g.altera <= g.verbum[1]);
         cave(!scansio::ratio(x, g).empty() && !scansio::codex(g.causa).empty());
     }

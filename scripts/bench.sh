@@ -16,6 +16,7 @@
 #   - the levels of every verse of the poem, and the drill's choice over a history of 100,000 attempts
 #   - Recitatio: a verse spoken and beaten against its playing time, the time to
 #     the first syllable's samples, and the long/short ratio and onsets over book I
+#   - Recita: from the click to the first samples handed to the sound server
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
@@ -23,7 +24,7 @@ build=build/release-bench
 core=$(( $(nproc) - 1 ))   # one core of its own
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSCANDOR_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target bench_engine bench_metra bench_gradus bench_click initium memoria_lexici scande historia_bench progressus_centum_milia \
-  recitatio_bench recitatio_figurae >/dev/null
+  recitatio_bench recitatio_figurae recitatio_prima >/dev/null
 
 echo "== Engine: normalise and scan Book VI's 902 lines, and the twelve books' 9,908 (by the rules, and lexicon"
 echo "   first: goal < 100 ms); split the books; unpack the lexicon and its lists; the verses the rules refuse; one core"
@@ -47,6 +48,17 @@ taskset -c "$core" "$build/bench/recitatio_bench" --benchmark_min_time=1 2>/dev/
 echo "== Recitatio from a cold start (the synthesis's share of the 150 ms from click to first sound), and over book I:"
 echo "   long/short sounding ratio (goal >= 1.8) and onsets against the plan (goal within 40 ms)"
 taskset -c "$core" "$build/bench/recitatio_figurae"
+echo "== Recita: from the click to the first samples handed to PulseAudio (goal < 150 ms), a private server"
+echo "   with a null sink (as root; skipped otherwise)"
+pulsedir=$(mktemp -d)
+if bash ui/sonus/tests/pulse-fixture.sh start "$pulsedir" >/dev/null; then
+  PULSE_SERVER=unix:$pulsedir/pa.sock XDG_RUNTIME_DIR=$pulsedir/run HOME=$pulsedir/home \
+    "$build/bench/recitatio_prima" || true
+  bash ui/sonus/tests/pulse-fixture.sh stop "$pulsedir"
+else
+  echo "skipped: $(cat "$pulsedir/causa" 2>/dev/null)"
+fi
+rm -rf "$pulsedir"
 
 export PULSE_SERVER=unix:/nonexistent   # no sound needed for these figures
 # a history and settings of the benchmarks' own, never the user's

@@ -29,9 +29,9 @@ cp scandor.svg "hicolor/scalable/apps/$app.svg"
 echo "hicolor icons written under $(pwd)/hicolor"
 
 # The toolbar's pictures, at one and two device pixels per pixel: the window
-# draws them from these at start-up instead of parsing eight SVG files.
+# draws them from these at start-up instead of parsing nine SVG files.
 mkdir -p instrumenta
-for name in electio alea visus vestigia tempus sonus auxilium exitus; do
+for name in electio alea visus vestigia tempus sonus recita auxilium exitus; do
   for size in 28 56; do
     rsvg-convert --width "$size" --height "$size" --format png \
       --output "instrumenta/$name-$size.png" "$name.svg"

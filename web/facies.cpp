@@ -41,19 +41,25 @@ std::string catalogus()
     Json j;
     j.obiectum();
     j.clavis("opera").series();
-    j.obiectum();
-    j.clavis("titulus").utf8("P. Vergili Maronis Aeneis");
-    j.clavis("libri").series();
-    for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
+    for (const auto& d : scansio::descriptiones) {
         j.obiectum();
-        j.clavis("numerus").numerus(n);
-        j.clavis("nomen").utf8(numerusromanus(n));
-        j.clavis("titulus").latine(scansio::tituli[static_cast<std::size_t>(n - 1)]);
+        j.clavis("nomen").utf8(d.nomen);
+        j.clavis("titulus").utf8(d.titulus);
+        j.clavis("abbreviatio").utf8(d.abbreviatio);
+        j.clavis("elegi").verum(d.elegi);
+        j.clavis("libri").series();
+        for (int n = 1; n <= d.libri; ++n) {
+            j.obiectum();
+            j.clavis("numerus").numerus(n);
+            j.clavis("nomen").utf8(numerusromanus(n));
+            j.clavis("titulus").latine(d.tituli[static_cast<std::size_t>(n - 1)]);
+            j.finisobiecti();
+        }
+        j.finisseriei();
         j.finisobiecti();
     }
     j.finisseriei();
-    j.finisobiecti();
-    j.finisseriei();
+    j.clavis("opusinitiale").utf8(scansio::descriptio(scansio::Opus::aeneis).nomen);
     j.clavis("liberinitialis").numerus(scansio::liberinitialis);
     j.clavis("optiones").series();
     j.obiectum();
@@ -74,15 +80,17 @@ Facies::Facies()
 #endif
 }
 
-const scansio::Liber& Facies::liber() const { return textus_ ? *textus_ : scansio::liber(numeruslibri_); }
+const scansio::Liber& Facies::liber() const { return textus_ ? *textus_ : scansio::liber(opus_, numeruslibri_); }
 
 // ---- the book
 
-bool Facies::eligelibrum(int n)
+bool Facies::eligelibrum(std::string_view nomen, int n)
 {
-    if (e_.condicio != exercitatio::Condicio::otiosa || n < 1 || n > scansio::numeruslibrorum
-        || (n == numeruslibri_ && !textus_))
+    const auto opus = scansio::opusexnomine(nomen);
+    if (e_.condicio != exercitatio::Condicio::otiosa || !opus || n < 1 || n > scansio::descriptio(*opus).libri
+        || (*opus == opus_ && n == numeruslibri_ && !textus_))
         return false;
+    opus_ = *opus;
     numeruslibri_ = n;
     textus_.reset();
     return true;
@@ -118,15 +126,17 @@ bool Facies::consentio(std::string_view numerus, std::string_view textus)
     if (e_.condicio != exercitatio::Condicio::otiosa || textus.empty())
         return false;
     // what stands in the field is scanned, even if the student changed it or
-    // pasted a verse with its long vowels marked
-    if (!e_.elige(scansio::ex_utf8(textus))) {
+    // pasted a verse with its long vowels marked, in the metre of the line
+    // chosen (a verse typed without a number is a hexameter)
+    const auto n = numerusscriptus(numerus);
+    const auto metrum = n ? liber().metrum(*n - 1) : scansio::Metrum::hexametrum;
+    if (!e_.elige(scansio::ex_utf8(textus), metrum)) {
         if (e_.sonusvolo)
             sona(exercitatio::Clip::rursus);
         else
             nuntius_ = recusatio;
         return false;
     }
-    const auto n = numerusscriptus(numerus);
     e_.numerusversus = n ? *n - 1 : -1;
     e_.liber = liber().nomen();
     incipeexercitium();
@@ -141,19 +151,28 @@ bool Facies::sortire(std::uint64_t semen)
     return true;
 }
 
-bool Facies::nexus(std::string_view libertextus, std::string_view versustextus)
+bool Facies::nexus(std::string_view opustextus, std::string_view libertextus, std::string_view versustextus)
 {
     if (e_.condicio != exercitatio::Condicio::otiosa)
         return false;
     // what the link says, cut short, for a message
-    const auto dictum = [](std::string_view s) { return std::string(s.substr(0, 24)); };
+    const auto dictum = [](std::string_view s) { return scansio::ex_utf8(s.substr(0, 24)); };
+    scansio::Opus opus = scansio::Opus::aeneis;
+    if (!opustextus.empty()) {
+        const auto o = scansio::opusexnomine(opustextus);
+        if (!o) {
+            nuntius_ = "Opus " + dictum(opustextus) + " non est ! Aliud elige.";
+            return false;
+        }
+        opus = *o;
+    }
     if (!libertextus.empty()) {
         const auto l = numerusscriptus(libertextus);
-        if (!l || *l < 1 || *l > scansio::numeruslibrorum) {
+        if (!l || *l < 1 || *l > scansio::descriptio(opus).libri) {
             nuntius_ = "Liber " + dictum(libertextus) + " non est ! Alium elige.";
             return false;
         }
-        eligelibrum(*l);
+        eligelibrum(scansio::descriptio(opus).nomen, *l);
     }
     if (versustextus.empty())
         return false;
@@ -167,7 +186,7 @@ bool Facies::nexus(std::string_view libertextus, std::string_view versustextus)
         nuntius_ = "Hic liber versum " + r + " non habet ! Alium elige.";
         return false;
     }
-    if (!e_.elige(liber().versus(*n - 1))) {
+    if (!e_.elige(liber().versus(*n - 1), liber().metrum(*n - 1))) {
         nuntius_ = recusatio;
         return false;
     }
@@ -275,23 +294,13 @@ std::string sententia(const exercitatio::Exercitium& iudicatum)
 void Facies::iudicatum(const exercitatio::Consilium& c)
 {
     collatio_ = exercitatio::confer(e_);
-    explicaiudicium();
+    explicaiudicium(c.explica);
     if (c.inscribe) {
-        Conatus k;
-        k.tempus = tempusiso(std::time(nullptr));
-        k.liber = e_.liber;
-        k.numerus = numerusinlibro(e_, liber());
-        k.versus = e_.versuspurgatus;
-        k.notaediscipuli = e_.notaediscipuli;
-        k.versusdiscipuli = e_.versusdiscipuli;
-        k.notaemagistri = e_.notaemagistri;
-        k.versusmagistri = e_.versusmagistri;
-        k.vexilla = e_.vexilla();
-        k.secundae = static_cast<int>(
+        exercitatio::Registrum r = exercitatio::registrum(e_, liber(), collatio_, c.tempusexactum);
+        r.tempus = tempusiso(std::time(nullptr));
+        r.secundae = static_cast<int>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - initium_).count());
-        k.tempusexactum = c.tempusexactum;
-        k.errata = errata();
-        servandus_ = std::move(k);
+        servandus_ = std::move(r);
     }
     commentor_ = c.commenta;
     status_[1] = exercitatio::textusprosodiae(e_);

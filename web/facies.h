@@ -27,6 +27,8 @@
 #include "historia.h"
 #include "iudicium.h"
 #include "liber.h"
+#include "opera.h"
+#include "registrum.h"
 
 namespace facies {
 
@@ -34,8 +36,10 @@ namespace facies {
 inline constexpr std::string_view recusatio = "Difficilior quam ut scandam ! Alium elige.";
 
 // The works and books the page offers, their captions and the options of the
-// engine, as JSON: {"opera":[{"titulus":...,"libri":[{"numerus":1,"nomen":"I",
-// "titulus":...,"versus":757},...]}],"liberinitialis":6,"optiones":[...]}.
+// engine, as JSON: {"opera":[{"nomen":"aeneis","titulus":"Aeneis",
+// "abbreviatio":"Aen.","elegi":false,"libri":[{"numerus":1,"nomen":"I",
+// "titulus":...},...]},...],"opusinitiale":"aeneis","liberinitialis":6,
+// "optiones":[...],"magnitudomaxima":...}.
 std::string catalogus();
 
 // A verse number as the student writes it: Arabic digits or a Roman numeral
@@ -51,8 +55,9 @@ public:
     Facies();
 
     // ---- the book
-    // Book n of the Aeneid (1 to 12); between exercises only. False when nothing changed.
-    bool eligelibrum(int n);
+    // Book n of a work (named as opusexnomine reads it: "aeneis", "Met." ...);
+    // between exercises only. False when nothing changed or there is no such book.
+    bool eligelibrum(std::string_view opus, int n);
     // A teacher's text from the bytes of a file (at most magnitudomaxima + 1
     // of them are needed to tell a file too large); with "Machina doctior" a
     // line that only the lexicon scans is enough. On a fault the book stays
@@ -69,11 +74,12 @@ public:
     bool consentio(std::string_view numerus, std::string_view textus);
     // "Alea": a verse of the book drawn at random until the engine accepts one.
     bool sortire(std::uint64_t semen);
-    // A link to a verse, ?liber=..&versus=.. (numbers Roman or Arabic): opens
-    // the book and starts the exercise on the verse; a book or a verse that
-    // does not exist, or a verse the engine refuses, is said in Latin, and the
-    // book (if it exists) stays chosen.
-    bool nexus(std::string_view liber, std::string_view versus);
+    // A link to a verse, ?opus=..&liber=..&versus=.. (numbers Roman or
+    // Arabic; without a work, the Aeneid): opens the book and starts the
+    // exercise on the verse; a work, a book or a verse that does not exist, or
+    // a verse the engine refuses, is said in Latin, and the book (if it
+    // exists) stays chosen.
+    bool nexus(std::string_view opus, std::string_view liber, std::string_view versus);
 
     // ---- marking: the rows are 0 (marks) and 1 (verse)
     // A release of button 0 (left; also a tap) or 2 (right; also a long
@@ -120,17 +126,15 @@ public:
 private:
     void incipeexercitium();
     void iudicatum(const exercitatio::Consilium& c);
-    void explicaiudicium();
+    void explicaiudicium(bool explica); // frames and reasons on the student's rows, or none
     void ponecursorem(int p);
-    std::array<bool, 4> notata() const;
-    // Why each wrong mark of the attempt just judged was wrong (genus, codex), as the history keeps it.
-    std::vector<std::pair<std::string, std::string>> errata() const;
     void sona(exercitatio::Clip c) { sonanda_.push_back(c); }
     std::string ordojson(int ordo) const;
 
     exercitatio::Exercitium e_;
     exercitatio::Acta acta_;
     exercitatio::Collatio collatio_;
+    scansio::Opus opus_ = scansio::Opus::aeneis;
     int numeruslibri_ = scansio::liberinitialis; // 0 while a teacher's text is chosen
     std::optional<scansio::Liber> textus_;
     bool lexicon_ = false;
@@ -153,7 +157,7 @@ private:
 
     // what happens once
     std::vector<exercitatio::Clip> sonanda_;
-    std::optional<Conatus> servandus_;
+    std::optional<exercitatio::Registrum> servandus_;
     std::string nuntius_;
 };
 

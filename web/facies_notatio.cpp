@@ -4,6 +4,7 @@
 // after judging the reasons of every mark ("Cur ?") and the marks that differ.
 #include <algorithm>
 
+#include "errata.h"
 #include "explicatio.h"
 #include "facies.h"
 #include "notae.h"
@@ -98,84 +99,24 @@ void Facies::ponecursorem(int p)
     cursor_ = std::clamp(p, n > 0 ? 1 : 0, n);
 }
 
-namespace {
-
-// A finding that counts as a mistake: a mark that differs, or one left out
-// among marks of a kind the student made at all (whoever placed no bar is
-// told so by the verdict, not by a frame at every foot).
-bool erratum(const exercitatio::Observatio& o, const std::array<bool, 4>& notata)
+// After judging: what counts as a mistake and why each column says what it
+// says are the exercise's one rule (errata.h); this only keeps it for drawing.
+void Facies::explicaiudicium(bool explica)
 {
-    return o.status == exercitatio::Status::falsa
-        || (o.status == exercitatio::Status::omissa && notata[static_cast<std::size_t>(o.signum)]);
-}
-
-} // namespace
-
-// Which kinds of mark (quantity, bar, elision, caesura) the student made at all.
-std::array<bool, 4> Facies::notata() const
-{
-    bool elisit = false;
-    for (const auto& o : collatio_.observationes)
-        elisit = elisit || (o.signum == exercitatio::Signum::elisio && o.status != exercitatio::Status::omissa);
-    // nothing marked at all (nihilactum) leaves the three counts unjudged, and their flags unset
-    if (e_.nihilactum)
-        return {false, false, elisit, false};
-    return {!e_.prosodianulla, !e_.scansionulla, elisit, !e_.caesuranulla};
-}
-
-std::vector<std::pair<std::string, std::string>> Facies::errata() const
-{
-    std::vector<std::pair<std::string, std::string>> r;
-    const auto& x = collatio_.magister;
-    const auto notata = this->notata();
-    for (const auto& b : collatio_.observationes) {
-        if (!erratum(b, notata))
-            continue;
-        std::string_view codex = "linea";
-        if (b.syllaba >= 0)
-            codex = scansio::codex(x.syllabae[static_cast<std::size_t>(b.syllaba)].causa);
-        else if (b.elisio >= 0)
-            codex = scansio::codex(x.elisiones[static_cast<std::size_t>(b.elisio)].causa);
-        else if (b.caesura)
-            codex = x.caesura.inventa ? scansio::codex(x.caesura.causa) : "caesura";
-        static constexpr const char* genera[] = {"quantitas", "linea", "elisio", "caesura"};
-        r.emplace_back(genera[static_cast<std::size_t>(b.signum)], std::string(codex));
-    }
-    return r;
-}
-
-void Facies::explicaiudicium()
-{
-    using exercitatio::Signum;
-    const auto n = static_cast<std::int32_t>(e_.versusdiscipuli.size());
-    const auto notata = this->notata();
+    const auto n = explica ? static_cast<std::int32_t>(e_.versusdiscipuli.size()) : 0;
+    const exercitatio::Notata notata = exercitatio::notata(e_.notaediscipuli, e_.versusdiscipuli, collatio_);
     for (int r = 0; r < 2; ++r) {
         iudicia_[r].assign(static_cast<std::size_t>(n), 0);
         rationes_[r].assign(static_cast<std::size_t>(n), {});
     }
     for (std::int32_t k = 0; k < n; ++k) {
         const auto k_ = static_cast<std::size_t>(k);
-        // quantities and bars belong to the marks, elisions and the caesura to the verse
-        std::vector<exercitatio::Observatio> superiores, inferiores;
-        for (const auto& o : collatio_.ad(k))
-            (o.signum == Signum::quantitas || o.signum == Signum::linea ? superiores : inferiores).push_back(o);
-        // a missing mark is framed only where it counts as a mistake; its reason shows all the same
-        const auto iudica = [&](const std::vector<exercitatio::Observatio>& obs) {
-            std::uint8_t i = 0;
-            for (const auto& o : obs)
-                if (o.status == exercitatio::Status::falsa)
-                    i = 1;
-                else if (i == 0 && erratum(o, notata))
-                    i = o.signum == Signum::linea ? 3 : 2;
-            return i;
-        };
-        iudicia_[0][k_] = iudica(superiores);
-        iudicia_[1][k_] = iudica(inferiores);
-        rationes_[0][k_] = exercitatio::sententia(superiores);
-        rationes_[1][k_] = exercitatio::sententia(inferiores);
-        // a bar stands in both rows: its reason shows in both
-        if (e_.versusdiscipuli[k_] == '|')
-            rationes_[1][k_] = rationes_[0][k_];
+        for (int r = 0; r < 2; ++r) {
+            const auto ordo = r == 0 ? exercitatio::Ordo::notae : exercitatio::Ordo::versus;
+            exercitatio::Cella c = exercitatio::cella(collatio_, notata, e_.versusdiscipuli, k, ordo);
+            iudicia_[r][k_] = static_cast<std::uint8_t>(c.culpa);
+            rationes_[r][k_] = std::move(c.ratio);
+        }
     }
     // the engine's rows: everything each column holds, the same in both
     std::vector<std::string> magistri(collatio_.magister.columnae.size());

@@ -36,7 +36,7 @@ std::string Facies::ordojson(int ordo) const
     const std::string& notae = discipuli ? e_.notaediscipuli : e_.notaemagistri;
     const std::string& versus = discipuli ? e_.versusdiscipuli : e_.versusmagistri;
     const std::string& linea = ordo % 2 == 0 ? notae : versus;
-    const std::string originales = lectio::originales(versus, discipuli ? e_.versuspurgatus : std::string());
+    const std::string originales = exercitatio::lectio::originales(versus, discipuli ? e_.versuspurgatus : std::string());
 
     Json j;
     j.obiectum();
@@ -44,8 +44,8 @@ std::string Facies::ordojson(int ordo) const
     j.clavis("conspicuus").verum(conspicuus);
     j.clavis("activus").verum(discipuli && e_.condicio == exercitatio::Condicio::notans);
     j.clavis("lectio").latine(!conspicuus ? std::string()
-            : ordo % 2 == 0                ? lectio::notae(notae, versus, originales)
-                                           : lectio::versus(versus));
+            : ordo % 2 == 0                ? exercitatio::lectio::notae(notae, versus, originales)
+                                           : exercitatio::lectio::versus(versus));
     j.clavis("cellae").series();
     if (conspicuus) {
         const auto k_iudicia = static_cast<std::size_t>(ordo);
@@ -58,7 +58,7 @@ std::string Facies::ordojson(int ordo) const
                 j.clavis("g").utf8("U").clavis("s").utf8("-");
             else
                 j.clavis("g").latine(std::string(1, c));
-            j.clavis("n").latine(lectio::columna(notae, versus, originales, k));
+            j.clavis("n").latine(exercitatio::lectio::columna(notae, versus, originales, k));
             if (discipuli && k < iudicia_[k_iudicia].size() && iudicia_[k_iudicia][k] != 0)
                 j.clavis("i").numerus(iudicia_[k_iudicia][k]);
             if (k < rationes_[k_iudicia].size() && !rationes_[k_iudicia][k].empty())
@@ -83,9 +83,13 @@ std::string Facies::status()
         j.clavis("titulus").utf8(textus_->titulus());
     else
         j.clavis("titulus").latine(liber().titulus());
+    j.clavis("opus").utf8(textus_ ? std::string_view() : scansio::descriptio(opus_).nomen);
     j.clavis("liber").numerus(numeruslibri_);
+    j.clavis("elegi").verum(liber().elegi());
     j.clavis("versusinlibro").numerus(liber().numerus());
     j.clavis("numerus").latine(numerus_);
+    // where the verse stands in its poem, for the Amores: "carmen IV, versus XII"
+    j.clavis("locus").latine(e_.condicio == exercitatio::Condicio::otiosa ? std::string() : liber().locus(e_.numerusversus));
     j.clavis("chrono").latine(chrono_);
     j.clavis("clepsydra").verum(clepsydra_);
     j.clavis("commentor").numerus(commentor_ ? e_.periodusmonendi : 0);
@@ -127,6 +131,7 @@ std::string Facies::status()
     // the record's own fields that the page does not draw, for whoever checks the judge
     j.clavis("exercitium").obiectum();
     j.clavis("versuspurgatus").latine(e_.versuspurgatus);
+    j.clavis("metrum").utf8(scansio::nomenmetri(e_.metrum));
     j.clavis("notaediscipuli").latine(e_.notaediscipuli);
     j.clavis("versusdiscipuli").latine(e_.versusdiscipuli);
     j.clavis("versusservatus").latine(e_.versusservatus);
@@ -147,7 +152,7 @@ std::string Facies::status()
     sonanda_.clear();
     j.clavis("conatus");
     if (servandus_)
-        j.crudum(json(*servandus_));
+        j.crudum(json(*servandus_, textus_ ? std::string_view() : scansio::descriptio(opus_).nomen));
     else
         j.nullum();
     servandus_.reset();

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "facies.h"
-#include "historia.h"
+#include "tabula.h"
 #include "lexicon.h"
 #include "machina.h"
 #include "numerusromanus.h"
@@ -47,7 +47,8 @@ EMSCRIPTEN_KEEPALIVE const char* scandor_catalogus() { return redde(facies::cata
 // Everything the page draws now (JSON); what happens once is in it once.
 EMSCRIPTEN_KEEPALIVE const char* scandor_status() { return redde(facies_().status()); }
 
-EMSCRIPTEN_KEEPALIVE int scandor_eligelibrum(int n) { return facies_().eligelibrum(n); }
+// Book n of a work, the work by its name ("aeneis", "metamorphoses", "amores").
+EMSCRIPTEN_KEEPALIVE int scandor_eligelibrum(const char* opus, int n) { return facies_().eligelibrum(textus(opus), n); }
 // A teacher's text: the bytes of the file (the page reads at most
 // magnitudomaxima + 1 of them) and its name (UTF-8).
 EMSCRIPTEN_KEEPALIVE int scandor_aperitextum(const char* bytes, int n, const char* nomen)
@@ -69,9 +70,10 @@ EMSCRIPTEN_KEEPALIVE int scandor_sortire(double semen)
 {
     return facies_().sortire(static_cast<std::uint64_t>(semen));
 }
-EMSCRIPTEN_KEEPALIVE int scandor_nexus(const char* liber, const char* versus)
+// A link's ?opus=..&liber=..&versus=.. as it stands (an empty work: the Aeneid).
+EMSCRIPTEN_KEEPALIVE int scandor_nexus(const char* opus, const char* liber, const char* versus)
 {
-    return facies_().nexus(textus(liber), textus(versus));
+    return facies_().nexus(textus(opus), textus(liber), textus(versus));
 }
 
 // Row 0 marks, 1 verse; button 0 left (a tap), 2 right (a long touch); column from 1, 0 beside the cells.
@@ -113,19 +115,23 @@ EMSCRIPTEN_KEEPALIVE const char* scandor_imprime() { return redde(facies_().impr
 // A number as the page shows it.
 EMSCRIPTEN_KEEPALIVE const char* scandor_romanus(int n) { return redde(numerusromanus(n)); }
 // The history's CSV header row.
-EMSCRIPTEN_KEEPALIVE const char* scandor_caput() { return redde(facies::caput()); }
+EMSCRIPTEN_KEEPALIVE const char* scandor_caput() { return redde(exercitatio::tabula::caput()); }
 
 // The engine alone, for the checks of the page's module against the program:
-// line i (0-based) of book n scanned as scande --tsv writes it (F TAB verse
-// line TAB mark line), with the lexicon's second opinion when asked.
-EMSCRIPTEN_KEEPALIVE const char* scandor_scande(int liber, int index, int doctior)
+// line i (0-based) of book n of a work (0 Aeneid, 1 Metamorphoses, 2 Amores)
+// scanned in its metre as scande --tsv writes it (F TAB verse line TAB mark
+// line), with the lexicon's second opinion when asked.
+EMSCRIPTEN_KEEPALIVE const char* scandor_scande(int opus, int liber, int index, int doctior)
 {
     static scansio::Machina m;
-    scansio::purgaversum(scansio::liber(liber).versus(index), m.versusmagistri);
+    if (opus < 0 || opus >= scansio::numerusoperum)
+        return redde({});
+    const scansio::Liber& l = scansio::liber(scansio::opera[static_cast<std::size_t>(opus)], liber);
+    scansio::purgaversum(l.versus(index), m.versusmagistri);
     if (doctior)
-        m.scandeversumdoctius();
+        m.scandedoctius(l.metrum(index));
     else
-        m.scandeversum();
+        m.scande(l.metrum(index));
     std::string s = m.scansiofacta ? "1\t" : "0\t";
     s += m.versusmagistri;
     s += '\t';

@@ -145,10 +145,11 @@ TEST(Iudicium, LaboraviAgainstTimeOut)
         const char* nomen;
         bool nihil, recta;
         bool revelaL, inscribeL, revelaT, inscribeT;
+        bool explicaL, explicaT; // the student's rows framed and explained
     } casus[] = {
-        {"nothing marked", true, false, false, false, true, true},
-        {"all right", false, true, false, true, false, true},
-        {"anything else", false, false, true, true, true, true},
+        {"nothing marked", true, false, false, false, true, true, false, true},
+        {"all right", false, true, false, true, false, true, true, true},
+        {"anything else", false, false, true, true, true, true, true, true},
     };
     for (const auto& c : casus) {
         for (bool tempus : {false, true}) {
@@ -164,6 +165,7 @@ TEST(Iudicium, LaboraviAgainstTimeOut)
             const auto r = tempus ? exercitatio::tempusexactum(e, acta) : exercitatio::laboravi(e, acta);
             EXPECT_EQ(r.revela, tempus ? c.revelaT : c.revelaL) << c.nomen << (tempus ? " time-out" : " Laboravi");
             EXPECT_EQ(r.inscribe, tempus ? c.inscribeT : c.inscribeL) << c.nomen;
+            EXPECT_EQ(r.explica, tempus ? c.explicaT : c.explicaL) << c.nomen;
             EXPECT_EQ(acta.versusscansi().size(), r.inscribe ? 4u : 0u) << c.nomen;
             EXPECT_EQ(r.commenta, tempus);
             EXPECT_EQ(r.pergisne, !tempus);

@@ -4,6 +4,7 @@
 // where the ictus falls, and Tympanum's beats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <sstream>
 
@@ -75,6 +76,45 @@ TEST(Recitatio, ReadsEachFixtureVerseSyllableBySyllable)
         EXPECT_EQ(l.syllabae, c.expecta.syllabae) << c.nomen;
         EXPECT_EQ(l.quantitates, c.expecta.quantitates) << c.nomen;
         EXPECT_EQ(l.ictus, c.expecta.ictus) << c.nomen;
+    }
+}
+
+// Pentameters of the Amores, read in their metre: two feet, the long at the
+// middle, two dactyls and the last syllable, each opening with the ictus.
+// Read as hexameters they would come out in other syllables and quantities
+// altogether, or not at all.
+TEST(Recitatio, ReadsAPentameterByItsUnits)
+{
+    const struct {
+        const char* nomen;
+        const char* versus;
+        Lectio expecta;
+    } pentametri[] = {
+        {"a dactyl and a spondee before the middle", "tres sumus ; hoc illi praetulit auctor opus.",
+         {"tres su mus hoc il li prae tu lit auc tor o pus", "_UU____UU_UU_", "1001011001001"}},
+        {"two dactyls before the middle", "Uror, et in vacuo pectore regnat Amor.",
+         {"u ror et in va cu o pec to re reg nat a mor", "_UU_UU__UU_UU_", "10010011001001"}},
+        {"an elision in the first half", "dicitur atque unum surripuisse pedem.",
+         {"di ci tur at quu num sur ri pu is se pe dem", "_UU____UU_UU_", "1001011001001"}},
+        {"a prodelision in the last syllable", "Vix etiam Phoebo jam lyra tuta sua est ?",
+         {"vix e ti am phoe bo jam ly ra tu ta su ast", "_UU____UU_UU_", "1001011001001"}},
+    };
+    for (const auto& c : pentametri) {
+        const auto r = exercitatio::recitatio(purga(c.versus), scansio::Metrum::pentametrum, false);
+        ASSERT_TRUE(r) << c.nomen;
+        const Lectio l = lege(*r);
+        EXPECT_EQ(l.syllabae, c.expecta.syllabae) << c.nomen;
+        EXPECT_EQ(l.quantitates, c.expecta.quantitates) << c.nomen;
+        EXPECT_EQ(l.ictus, c.expecta.ictus) << c.nomen;
+        EXPECT_EQ(r->syllabae.back().pes, 6) << c.nomen;
+        EXPECT_TRUE(r->syllabae.back().anceps) << c.nomen;
+        // the long at the middle is a unit of its own, struck alone
+        const auto media = std::find_if(r->syllabae.begin(), r->syllabae.end(), [](const auto& s) { return s.pes == 3; });
+        ASSERT_NE(media, r->syllabae.end()) << c.nomen;
+        EXPECT_TRUE(media->ictus && media->quantitas == '_') << c.nomen;
+        EXPECT_TRUE(std::next(media) != r->syllabae.end() && std::next(media)->pes == 4) << c.nomen;
+        const Lectio hexameter = lege(exercitatio::recitatio(purga(c.versus), false).value_or(Recitatio{}));
+        EXPECT_NE(hexameter.quantitates + hexameter.ictus, l.quantitates + l.ictus) << c.nomen;
     }
 }
 

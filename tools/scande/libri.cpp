@@ -88,6 +88,16 @@ void scribetsv(std::string& out, const std::string& liber, const Numeri& n)
 // Roman numerals know no zero: a dash stands for none.
 std::string romanus(int n) { return n > 0 ? numerusromanus(n) : "-"; }
 
+// The columns a cell takes on a terminal: the bar over a numeral's thousands
+// (U+0305, two bytes of UTF-8) stands over its letter and takes none.
+std::size_t latitudocellae(const std::string& c)
+{
+    std::size_t vincula = 0;
+    for (auto p = c.find("\xCC\x85"); p != std::string::npos; p = c.find("\xCC\x85", p + 2))
+        ++vincula;
+    return c.size() - 2 * vincula;
+}
+
 // One row per book and the total, in columns as wide as their widest cell.
 void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Numeri>>& ordines, bool doctior,
     bool elegi)
@@ -110,11 +120,11 @@ void scribetabulam(std::string& out, const std::vector<std::pair<std::string, Nu
     std::vector<std::size_t> latitudo(capita.size());
     for (const auto& c : cellae)
         for (std::size_t k = 0; k < c.size(); ++k)
-            latitudo[k] = std::max(latitudo[k], c[k].size());
+            latitudo[k] = std::max(latitudo[k], latitudocellae(c[k]));
     for (const auto& c : cellae) {
         std::string linea;
         for (std::size_t k = 0; k < c.size(); ++k)
-            linea += c[k] + std::string(latitudo[k] - c[k].size() + 2, ' ');
+            linea += c[k] + std::string(latitudo[k] - latitudocellae(c[k]) + 2, ' ');
         linea.erase(linea.find_last_not_of(' ') + 1);
         out.append(linea).append("\n");
     }

@@ -501,6 +501,7 @@ int recitatio(const Mandatum& a, const scansio::Liber& liber, Scriptor& exitus, 
     r.ubi = scande::ubi(liber);
     r.tympanum = a.tympanum;
     r.doctior = a.doctior;
+    r.metrum = liber.metrum(*n - 1);
     r.wav = a.wav;
     return fini(exitus, scande::recita(exitus.acervus(), r));
 }

@@ -15,7 +15,7 @@ int recita(std::string& out, const Recitanda& a)
 {
     std::string versus;
     scansio::purgaversum(a.versus, versus);
-    const auto r = exercitatio::recitatio(versus, a.doctior);
+    const auto r = exercitatio::recitatio(versus, a.metrum, a.doctior);
     if (!r) {
         queritur("Difficilior quam ut scandam ! (the engine cannot scan verse " + std::to_string(a.numerus) + " of "
             + a.ubi + ", so it cannot recite it)");

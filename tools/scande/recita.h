@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "metrum.h"
+
 namespace scande {
 
 // The plan, one syllable a line, tab-separated, lines ended by LF:
@@ -17,6 +19,7 @@ struct Recitanda {
     std::string ubi;       // the book, for the messages ("book VI", or a text's file name)
     bool tympanum = false; // the drum instead of the voice
     bool doctior = false;  // read lexicon first
+    scansio::Metrum metrum = scansio::Metrum::hexametrum; // as its book or text has it
     std::string wav;       // where the WAVE file goes
 };
 

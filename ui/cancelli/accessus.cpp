@@ -41,6 +41,16 @@ const Par* par(const Cancelli* c)
     return static_cast<const Par*>(c->findChild<QObject*>(Par::nomen(), Qt::FindDirectChildrenOnly));
 }
 
+// The focused cell (1-based; 0 for none): while a verse is recited, the mark
+// of the syllable sounding, so that a reader follows the recitation cell by
+// cell; else the keyboard's column while the grid has the focus.
+int focus(const Cancelli* c)
+{
+    if (c->sonans() >= 0)
+        return c->sonans() + 1;
+    return c->hasFocus() && c->cursor() >= 1 ? c->cursor() : 0;
+}
+
 bool notarum(Cancelli::Genus g) { return g == Cancelli::Genus::notaediscipuli || g == Cancelli::Genus::notaemagistri; }
 
 // The pair of lines a grid belongs to, as its cells read them.
@@ -113,7 +123,7 @@ public:
         if (!c_)
             return s;
         s.focusable = c_->focusPolicy() != Qt::NoFocus;
-        s.focused = c_->hasFocus() && c_->cursor() == k_ + 1;
+        s.focused = focus(c_) == k_ + 1;
         s.disabled = !c_->isEnabled();
         s.invisible = !c_->isVisible();
         return s;
@@ -213,8 +223,8 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        const int k = cancelli()->cursor();
-        return cancelli()->hasFocus() && k >= 1 ? child(k - 1) : nullptr;
+        const int k = focus(cancelli());
+        return k >= 1 ? child(k - 1) : nullptr;
     }
 
     // QAccessibleTableInterface: one row, a column for each character.
@@ -325,13 +335,12 @@ public:
             QAccessible::updateAccessibility(&descriptio);
         }
 
-        // the keyboard's column is the focused cell while the grid has the focus
-        const int focus = c->hasFocus() && c->cursor() >= 1 && c->cursor() <= n ? c->cursor() : 0;
-        if (focus != focus_ && focus > 0) {
-            QAccessibleEvent e(child(focus - 1), QAccessible::Focus);
+        const int k = focus(c) <= n ? focus(c) : 0;
+        if (k != focus_ && k > 0) {
+            QAccessibleEvent e(child(k - 1), QAccessible::Focus);
             QAccessible::updateAccessibility(&e);
         }
-        focus_ = focus;
+        focus_ = k;
     }
 
 private:

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "acta.h"
+#include "communia/longa.h"
 #include "communia/typi.h"
 
 namespace {
@@ -26,6 +27,8 @@ constexpr QColor ruber(255, 0, 0);
 // A mark judged wrong: purple, far from both the student's blue and the
 // engine's red, and framed, so that the shape tells it where the hue cannot.
 constexpr QColor purpura(150, 0, 150);
+// The syllable sounding while the verse is recited.
+constexpr QColor aurantius(255, 128, 0, 110);
 
 // Letters as classical capitals: both i and j are I, both u and v are V.
 QChar maiuscula(char c) { return QChar::fromLatin1(exercitatio::litteraclassica(c)); }
@@ -135,8 +138,11 @@ void Cancelli::pingeordinem()
             && iudicia_[static_cast<std::size_t>(k)] == Iudicium::falsum;
         p.setPen(falsum ? QPen(purpura) : calamus);
         const double ante = std::max(0.0, -metrica.boundingRect(c).left());
-        p.drawText(QRectF(k * w + std::ceil(ante), supra, std::max(w, 1) + 40, height()), Qt::AlignLeft | Qt::AlignTop,
-            QString(c));
+        const QRectF locus(k * w + std::ceil(ante), supra, std::max(w, 1) + 40, height());
+        if (c == u'_' || c == u'-') // the long mark as heavy as the short one
+            typi::pingelongam(p, locus, Qt::AlignLeft | Qt::AlignTop, p.pen().color(), c);
+        else
+            p.drawText(locus, Qt::AlignLeft | Qt::AlignTop, QString(c));
     };
     const int n = static_cast<int>(linea_.size());
     for (int k = 0; k < n; ++k) {
@@ -226,6 +232,17 @@ void Cancelli::ponecursorem(int p)
     emit mutata();
 }
 
+void Cancelli::ponesonantem(int prima, int ultima, int columna)
+{
+    if (prima == sonansprima_ && ultima == sonansultima_ && columna == sonans_)
+        return;
+    sonansprima_ = prima;
+    sonansultima_ = ultima;
+    sonans_ = columna;
+    update();
+    emit mutata();
+}
+
 void Cancelli::paintEvent(QPaintEvent*)
 {
     // on a screen of another pixel density the kept row is drawn anew at its resolution
@@ -236,6 +253,11 @@ void Cancelli::paintEvent(QPaintEvent*)
         p.fillRect(rect(), flavus);
     else
         p.drawImage(0, 0, ordo_);
+    // the syllable sounding: a wash of orange through which its letters show
+    if (sonansprima_ >= 0 && sonansultima_ >= sonansprima_) {
+        const int w = latitudocolumnae_;
+        p.fillRect(QRect(sonansprima_ * w, 0, (sonansultima_ - sonansprima_ + 1) * w, altitudoordinis_), aurantius);
+    }
     // the cursor is drawn over the row, never into it: moving it draws no glyph;
     // a grid that takes no more marks shows none
     if (cursor_ < 1 || cursor_ > columnae_ || !isEnabled())

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cancelli/visus.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "acta.h"
 #include "collatio.h"
+#include "communia/longa.h"
 #include "communia/typi.h"
 #include "errata.h"
 #include "explicatio.h"
@@ -27,7 +31,11 @@ public:
             painter->fillRect(option.rect, fundus.value<QBrush>());
         painter->setFont(option.font);
         painter->setPen(Qt::black);
-        painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
+        const QString textus = index.data().toString();
+        if (textus == QLatin1String("_")) // the long mark as heavy as the short one
+            typi::pingelongam(*painter, option.rect, Qt::AlignCenter, Qt::black);
+        else
+            painter->drawText(option.rect, Qt::AlignCenter, textus);
         painter->restore();
     }
 };
@@ -73,6 +81,15 @@ QVariant OrdinesActorum::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::BackgroundRole && index.column() == 0)
         return QPalette().button(); // the fixed column of "*" and "#"
+    if (role == Qt::BackgroundRole && sonansactum_ >= 0) {
+        const QModelIndex nota = cellamagistri(sonansactum_, 2, sonanscolumna_);
+        const QModelIndex prima = cellamagistri(sonansactum_, 3, sonansprima_);
+        const QModelIndex ultima = cellamagistri(sonansactum_, 3, sonansultima_);
+        const bool lucet = index == nota
+            || (index.row() == prima.row() && index.column() >= prima.column() && index.column() <= ultima.column());
+        if (lucet)
+            return QBrush(QColor(255, 176, 96)); // the syllable sounding, orange as on the board
+    }
     if (role == Qt::ToolTipRole)
         return ratio(index.row(), index.column());
     return {};
@@ -87,6 +104,9 @@ QString OrdinesActorum::ratio(int ordo, int columna) const
         return {};
     const auto& cellae = acta_.ordines().cellae;
     const std::string& versus = acta_.versus()[k];
+    // the attempt's verse in its metre, read as it was scanned then
+    const scansio::Metrum metrum = k < acta_.metra().size() ? acta_.metra()[k] : scansio::Metrum::hexametrum;
+    const bool doctior = k < acta_.docta().size() && acta_.docta()[k];
     const int genus = ordo % 4;
     std::int32_t c = columna - 1; // every row keeps column 0 for "*", "#" or a blank
     std::string r;
@@ -95,7 +115,7 @@ QString OrdinesActorum::ratio(int ordo, int columna) const
         const std::string_view notae = std::string_view(cellae[4 * k]).substr(1);
         const std::string_view linea = std::string_view(cellae[4 * k + 1]).substr(1);
         exercitatio::Collatio collatio;
-        exercitatio::confer(versus, linea, notae, collatio);
+        exercitatio::confer(versus, linea, notae, collatio, doctior, metrum);
         const auto quis = genus == 0 ? exercitatio::Ordo::notae : exercitatio::Ordo::versus;
         r = exercitatio::cella(collatio, exercitatio::notata(notae, linea, collatio), linea, c, quis).ratio;
     } else {
@@ -104,9 +124,37 @@ QString OrdinesActorum::ratio(int ordo, int columna) const
         const auto q = notae.find("U/-");
         if (genus == 2 && q != std::string::npos && static_cast<std::size_t>(columna) > q)
             c = static_cast<std::size_t>(columna) <= q + 2 ? static_cast<std::int32_t>(q) - 1 : c - 2;
-        r = scansio::ratio(scansio::explica(versus), c);
+        r = scansio::ratio(scansio::explica(versus, metrum, doctior), c);
     }
     return QString::fromLatin1(r.data(), static_cast<qsizetype>(r.size()));
+}
+
+QModelIndex OrdinesActorum::cellamagistri(int actum, int genus, int c) const
+{
+    const int ordo = 4 * actum + genus;
+    if (actum < 0 || c < 0 || ordo >= ordines_)
+        return {};
+    int columna = c + 1; // every row keeps column 0 for "*", "#" or a blank
+    if (genus == 2) {
+        // the free last syllable's "?" is written "U/-": what follows it moves two on
+        const std::string& notae = acta_.ordines().cellae[static_cast<std::size_t>(ordo)];
+        const auto q = notae.find("U/-");
+        if (q != std::string::npos && static_cast<std::size_t>(columna) > q)
+            columna += 2;
+    }
+    return columna < columnae_ ? index(ordo, columna) : QModelIndex();
+}
+
+void OrdinesActorum::ponesonantem(int actum, int prima, int ultima, int columna)
+{
+    const int ante = sonansactum_;
+    sonansactum_ = actum;
+    sonansprima_ = prima;
+    sonansultima_ = ultima;
+    sonanscolumna_ = columna;
+    for (const int a : {ante, actum})
+        if (a >= 0 && 4 * a + 3 < ordines_)
+            emit dataChanged(index(4 * a + 2, 0), index(4 * a + 3, columnae_ - 1), {Qt::BackgroundRole});
 }
 
 int OrdinesActorum::latitudocolumnae() const { return acta_.ordines().latitudocolumnae; }
@@ -139,13 +187,28 @@ Visus::Visus(const exercitatio::Acta& acta, QWidget* parent) : QTableView(parent
     setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // the keys scroll it as the wheel does: it takes the focus, though no cell is ever chosen
+    setFocusPolicy(Qt::StrongFocus);
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(16);
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(ordines_.latitudocolumnae());
     // the face is fitted to the cells once there are rows to show
     setItemDelegate(new Cella(this));
+}
+
+void Visus::ponesonantem(int actum, int prima, int ultima, int columna)
+{
+    ordines_.ponesonantem(actum, prima, ultima, columna);
+    const QModelIndex nota = ordines_.cellamagistri(actum, 2, columna);
+    if (!nota.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface* visus = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* tabula = visus ? visus->tableInterface() : nullptr;
+    if (QAccessibleInterface* cella = tabula ? tabula->cellAt(nota.row(), nota.column()) : nullptr) {
+        QAccessibleEvent e(cella, QAccessible::Focus);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void Visus::adscribe()
@@ -157,4 +220,25 @@ void Visus::adscribe()
         horizontalHeader()->setDefaultSectionSize(w);
         setFont(litterae(w));
     }
+}
+
+void Visus::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Down: v->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_Up: v->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_PageDown: v->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_PageUp: v->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_Right: h->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_Left: h->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Home:
+        v->triggerAction(QAbstractSlider::SliderToMinimum);
+        h->triggerAction(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End: v->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    default: QTableView::keyPressEvent(event); return;
+    }
+    event->accept();
 }

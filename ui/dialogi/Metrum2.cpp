@@ -75,6 +75,14 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     Consentio = bulla("Consentio", QRect(328, 24, 75, 25), Peto);
     Cancello = bulla("Cancello", QRect(328, 68, 75, 25), Peto);
 
+    // where the verse stands in its poem, for the Amores: "carmen IV, versus XII"
+    Carmen = new QLabel(Peto);
+    Carmen->setGeometry(8, 142, 405, 20);
+    Carmen->setFont(sansserif(11));
+    Carmen->setAccessibleName(QStringLiteral("Carmen"));
+    pinge(*Carmen, QPalette::WindowText, Qt::black);
+    Carmen->hide();
+
     NonPossum = new QLabel(this);
     NonPossum->setGeometry(4, 172, 421, 77);
     NonPossum->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -150,6 +158,16 @@ void TScandor2::pulsatio(TRotula& rotula)
     } else {
         Versus->clear();
     }
+    ponecarmen();
+}
+
+// The poem and the verse's number in it, for a line of the Amores; nothing
+// for any other book, or a number outside the poems.
+void TScandor2::ponecarmen()
+{
+    const std::string locus = numeruselectus >= 1 ? dominus.liber().locus(numeruselectus - 1) : std::string();
+    Carmen->setText(QString::fromLatin1(locus.data(), qsizetype(locus.size())));
+    Carmen->setVisible(!locus.empty());
 }
 
 void TScandor2::ConsentioClick()
@@ -157,18 +175,19 @@ void TScandor2::ConsentioClick()
     if (Versus->text().isEmpty())
         return;
     // What stands in the field is scanned, even if the student has changed it
-    // or pasted a verse with its long vowels marked.
+    // or pasted a verse with its long vowels marked; in the metre of the line
+    // of the number chosen (the second line of a couplet is a pentameter).
     auto& status = dominus.status();
-    if (status.elige(scansio::ex_utf8(Versus->text().toUtf8().toStdString()))) {
+    const scansio::Metrum metrum = dominus.liber().metrum(numeruselectus - 1);
+    if (status.elige(scansio::ex_utf8(Versus->text().toUtf8().toStdString()), metrum)) {
         adnihilum();
         accept();
         dominus.anteponere();
         status.numerusversus = numeruselectus - 1;
         status.liber = dominus.liber().nomen();
         dominus.incipeexercitium();
-    } else if (status.sonusvolo) {
-        dominus.sona(exercitatio::Clip::rursus);
-    } else {
+    } else if (!status.sonusvolo || !dominus.sona(exercitatio::Clip::rursus)) {
+        // in writing, with the sound off or where it cannot be heard
         NonPossum->setText(QString::fromLatin1(recusatio));
         NonPossum->show();
     }
@@ -193,5 +212,6 @@ void TScandor2::adnihilum()
     UpDown2->setValue(0);
     UpDown3->setValue(0);
     Versus->clear();
+    Carmen->clear();
+    Carmen->hide();
 }
-

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the help window says about the mouse on the student's two rows, one
-// entry per line. Tabs and the blanks at the ends of three lines are part of
-// the text, on screen and on paper.
+// What the help window says about the mouse on the student's two rows, and
+// about the works, the pentameter and a teacher's text, one entry per line.
+// Tabs and the blanks at the ends of three lines are part of the text, on
+// screen and on paper.
 #pragma once
 
 #include <array>
@@ -11,7 +12,7 @@
 
 namespace auxilium {
 
-inline constexpr std::array<std::string_view, 34> lineae = {
+inline constexpr std::array<std::string_view, 45> lineae = {
     "\tQuomodo \"mure\" utendum sit.",
     "",
     "Laboris spatium cancellis qui videri non possunt compositum est.",
@@ -46,6 +47,17 @@ inline constexpr std::array<std::string_view, 34> lineae = {
     "Si a dextra inter duas litteras presseris",
     "\t- aut caesuram duces",
     "\t- aut caesuram quae jam ducta est delebis .",
+    "",
+    "\tDe operibus et de pentametro",
+    "",
+    "In indice \"Liber\" opus eligis (Aeneis, Metamorphoses, Amores) et librum.",
+    "In Amoribus versus impares hexametri sunt, pares pentametri.",
+    "Pentametrum ut hexametrum notas, sed quinque lineis pedes secernis :",
+    "post pedem I, post pedem II, post syllabam mediam, post pedes III et IV.",
+    "Diaeresim, quae post syllabam mediam cadit, pro caesura ponis.",
+    "Textus tuus prima linea metrum dicere potest :",
+    "\tmetrum: elegi\t\t(hexametri et pentametri alterni)",
+    "\tmetrum: hexametri\t(nisi aliud dicitur)",
 };
 
 // The whole text, its lines joined by line ends (none after the last).

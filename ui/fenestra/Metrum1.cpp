@@ -14,11 +14,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "cancelli/accessus.h"
 #include "cancelli/cancelli.h"
 #include "cancelli/visus.h"
 #include "collatio.h"
 #include "commentor.h"
+#include "communia/nuntius.h"
 #include "communia/typi.h"
 #include "historia/conatus.h"
 #include "horologium.h"
@@ -26,6 +29,7 @@
 #include "memoria/memoria.h"
 #include "numerusromanus.h"
 #include "pictura.h"
+#include "sonus/recitator.h"
 #include "sortitio.h"
 #include "vestigia.h"
 
@@ -57,15 +61,21 @@ TScandor::TScandor(QWidget* parent) : QMainWindow(parent)
 }
 
 // The log view reads the log, which goes with the window's members before
-// the window's children: so the view goes first, by hand.
-TScandor::~TScandor() { delete p_.OmnesScansi; }
+// the window's children: so the view goes first, by hand; and before it the
+// recitation, which lights the view's cells.
+TScandor::~TScandor()
+{
+    recitator_.reset();
+    delete p_.OmnesScansi;
+}
 
 void TScandor::FormCreate()
 {
     // The engine's tables are constant data; the exercise record was made
     // with the values of a new run.
     // the caption is the book's title, known without reading the book
-    setWindowTitle(QString::fromLatin1(scansio::tituli[static_cast<std::size_t>(numeruslibri_ - 1)]));
+    const auto& tituli = scansio::descriptio(opus_).tituli;
+    setWindowTitle(QString::fromLatin1(tituli[static_cast<std::size_t>(numeruslibri_ - 1)]));
     setWindowIcon(QIcon(QStringLiteral(":/picturae/hicolor/48x48/apps/la.scandor.Scandor.png")));
     setFont(sansserif(11));
     creapartes();
@@ -84,6 +94,7 @@ void TScandor::FormCreate()
     p_.Numerus->setEnabled(false);
     p_.Numerus->hide();
     potestas({p_.Imprimere1, p_.Imprimere, p_.Videre1, p_.Videre, p_.VestigiaPDF1}, false);
+    ponerecitationem(false); // until a verse is judged or chosen in the log
 
     const int menum = menuBar()->sizeHint().height();
     setFixedSize(latitudoclientis, altitudoclientis + menum);
@@ -170,6 +181,19 @@ void TScandor::creapartes()
     };
     p_.Laboravi = globulus("Laboravi");
     p_.Pergisne = globulus("Vt pergas");
+    // Recita: beside them, shown only while there is a verse to read aloud
+    // (the log view, when open, covers it: the menu and Ctrl+R reach it there)
+    p_.Recita = new QToolButton(area);
+    p_.Recita->setText(QStringLiteral("Recita"));
+    p_.Recita->setIcon(::pictura(QLatin1String("recita")));
+    p_.Recita->setIconSize(QSize(20, 20));
+    p_.Recita->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    p_.Recita->setFont(typi::serif(16, true));
+    p_.Recita->setGeometry(396, 308, 100, 32);
+    p_.Recita->setCheckable(true); // down while it recites
+    p_.Recita->setToolTip(QStringLiteral("Recita (Ctrl+R)"));
+    p_.Recita->setEnabled(false);
+    p_.Recita->hide();
     // Enter presses neither; Tab and Space reach both, and each has a key of its own
     p_.Laboravi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     p_.Laboravi->setToolTip(QStringLiteral("Laboravi (Ctrl+L)"));
@@ -201,6 +225,11 @@ void TScandor::creapartes()
     p_.OmnesScansi = new Visus(acta_, area);
     p_.OmnesScansi->setGeometry(4, 68, 625, 305);
     p_.OmnesScansi->hide();
+    connect(p_.OmnesScansi, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { eligeactum(i.row()); });
+
+    recitator_ = std::make_unique<Recitator>(sonus_);
+    connect(recitator_.get(), &Recitator::syllaba, this, &TScandor::sonatsyllaba);
+    connect(recitator_.get(), &Recitator::finis, this, &TScandor::desinerecitationem);
 
     p_.Clepsydra = new QTimer(this);
     p_.Clepsydra->setInterval(1000);
@@ -215,6 +244,7 @@ void TScandor::creapartes()
     connect(p_.Imprimere, &QToolButton::clicked, this, &TScandor::Imprimere1Click);
     connect(p_.Tempus, &QToolButton::clicked, this, &TScandor::Tempus1Click);
     connect(p_.sonus, &QToolButton::clicked, this, &TScandor::sonusClick);
+    connect(p_.Recita, &QToolButton::clicked, this, &TScandor::Recita1Click);
     connect(p_.Auxilium, &QToolButton::clicked, this, &TScandor::Murisusus1Click);
     connect(p_.Exire, &QToolButton::clicked, this, &QWidget::close);
 }
@@ -229,28 +259,39 @@ void TScandor::creamenum()
     QMenu* scansio = menuBar()->addMenu(QStringLiteral("&Scansio"));
     p_.Versumeligere1 = actio(scansio, "Versum &eligere", &TScandor::Versumeligere1Click);
     p_.Versumsortiri1 = actio(scansio, "Versum &sortiri", &TScandor::Versumsortiri1Click);
-    p_.Exercitatio1 = actio(scansio, "Exe&rcitatio", &TScandor::Exercitatio1Click);
+    p_.Exercitatio1 = actio(scansio, "Exer&citatio", &TScandor::Exercitatio1Click);
     p_.Exercitatio1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    p_.Recita1 = actio(scansio, "&Recita", &TScandor::Recita1Click);
+    p_.Recita1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     p_.VestigiaPDF1 = actio(scansio, "Vestigia in plicam P&DF ...", &TScandor::VestigiaPDF1Click);
-    p_.Exire1 = actio(scansio, "E&xire", &TScandor::Exire1Click);
+    p_.Exire1 = actio(scansio, "E&xire", &TScandor::Exire1Click); // the e is "Versum eligere"'s
+    // one submenu for each work, its books by their numerals and captions;
+    // one book of all of them is checked
     QMenu* libri = menuBar()->addMenu(QStringLiteral("&Liber"));
     auto* grex = new QActionGroup(this);
-    for (int n = 1; n <= scansio::numeruslibrorum; ++n) {
-        const auto t = scansio::tituli[static_cast<std::size_t>(n - 1)];
-        QAction* a = libri->addAction(QString::fromLatin1(numerusromanus(n)) + QStringLiteral(". ") + QString::fromLatin1(t));
-        a->setCheckable(true);
-        a->setChecked(n == numeruslibri_);
-        grex->addAction(a);
-        connect(a, &QAction::triggered, this, [this, n] { eligelibrum(n); });
-        p_.Libri[static_cast<std::size_t>(n - 1)] = a;
+    const char* signa[scansio::numerusoperum] = {"&Aeneis", "&Metamorphoses", "Am&ores"};
+    for (const scansio::Opus opus : scansio::opera) {
+        const scansio::DescriptioOperis& d = scansio::descriptio(opus);
+        QMenu* sub = libri->addMenu(QString::fromLatin1(signa[static_cast<std::size_t>(opus)]));
+        auto& actiones = p_.Opera[static_cast<std::size_t>(opus)];
+        for (int n = 1; n <= d.libri; ++n) {
+            const auto t = d.tituli[static_cast<std::size_t>(n - 1)];
+            QAction* a = sub->addAction(QString::fromLatin1(numerusromanus(n)) + QStringLiteral(". ") + QString::fromLatin1(t));
+            a->setCheckable(true);
+            a->setChecked(opus == opus_ && n == numeruslibri_);
+            grex->addAction(a);
+            connect(a, &QAction::triggered, this, [this, opus, n] { eligelibrum(opus, n); });
+            actiones.push_back(a);
+        }
     }
+    std::copy_n(p_.Opera[static_cast<std::size_t>(scansio::Opus::aeneis)].begin(), p_.Libri.size(), p_.Libri.begin());
     libri->addSeparator();
     p_.Textumaperire1 = actio(libri, "&Textum aperire ...", &TScandor::Textumaperire1Click);
     libri->addSeparator();
     p_.Pensumaperire1 = actio(libri, "&Pensum aperire ...", &TScandor::Pensumaperire1Click);
-    p_.PensumAP1 = actio(libri, "Pensum &AP Latinum", &TScandor::PensumAP1Click);
+    p_.PensumAP1 = actio(libri, "Pensum AP &Latinum", &TScandor::PensumAP1Click);
     p_.PensumAP1->setCheckable(true);
-    p_.Pensumomittere1 = actio(libri, "Pensum &omittere", &TScandor::Pensumomittere1Click);
+    p_.Pensumomittere1 = actio(libri, "Pensum om&ittere", &TScandor::Pensumomittere1Click);
     p_.Pensumomittere1->setEnabled(false);
     QMenu* optiones = menuBar()->addMenu(QStringLiteral("&Optiones"));
     p_.Tempus1 = actio(optiones, "&Tempus", &TScandor::Tempus1Click);
@@ -260,13 +301,33 @@ void TScandor::creamenum()
     p_.Sonus1->setCheckable(true);
     p_.Doctior1 = actio(optiones, "Machina &doctior", &TScandor::Doctior1Click);
     p_.Doctior1->setCheckable(true);
-    QMenu* gradus = optiones->addMenu(QStringLiteral("&Gradus"));
-    auto* gradus_grex = new QActionGroup(this);
+    p_.Tympanum1 = actio(optiones, "T&ympanum", &TScandor::Tympanum1Click);
+    p_.Tympanum1->setCheckable(true);
+    // Recita's tempo, by how many shorts sound in a second
+    QMenu* celeritas = optiones->addMenu(QStringLiteral("&Celeritas recitandi"));
+    p_.Celeritas = new QActionGroup(this);
+    const struct {
+        const char* titulus;
+        int brevis;
+    } gradus[] = {{"&Tarde : II breves in secundo", 500}, {"&Lente : III breves in secundo", 333},
+        {"&Modice : IV breves in secundo", 250}, {"&Celeriter : V breves in secundo", 200},
+        {"&Velociter : VI breves in secundo", 167}};
+    for (const auto& g : gradus) {
+        QAction* a = celeritas->addAction(QString::fromLatin1(g.titulus));
+        a->setCheckable(true);
+        a->setData(g.brevis);
+        a->setChecked(g.brevis == brevis_);
+        p_.Celeritas->addAction(a);
+        connect(a, &QAction::triggered, this, [this, b = g.brevis] { ponebrevem(b); });
+    }
+    // Alea's level: every level, or exactly one
+    QMenu* gradusmenum = optiones->addMenu(QStringLiteral("&Gradus"));
+    auto* gradusgrex = new QActionGroup(this);
     for (int g = 0; g <= exercitatio::gradusmaximus; ++g) {
-        QAction* a = gradus->addAction(g == 0 ? QStringLiteral("&omnes") : QString::fromLatin1(numerusromanus(g)));
+        QAction* a = gradusmenum->addAction(g == 0 ? QStringLiteral("&omnes") : QString::fromLatin1(numerusromanus(g)));
         a->setCheckable(true);
         a->setChecked(g == gradus_);
-        gradus_grex->addAction(a);
+        gradusgrex->addAction(a);
         connect(a, &QAction::triggered, this, [this, g] { eligegradum(g); });
         p_.Gradus[static_cast<std::size_t>(g)] = a;
     }
@@ -287,7 +348,11 @@ void TScandor::Versumeligere1Click()
 
 void TScandor::incipeexercitium()
 {
-    p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromLatin1(numerusromanus(status_.numerusversus + 1))
+    desinerecitationem();
+    recitanda_.reset();
+    actum_ = -1;
+    ponerecitationem(false);
+    p_.Numerus->setText(QStringLiteral("Nunc versum ") + QString::fromUtf8(numerusromanus(status_.numerusversus + 1))
         + QStringLiteral(" scandimus"));
     status_.incipe();
     scribestatum();
@@ -313,6 +378,10 @@ void TScandor::incipeexercitium()
     }
     p_.scansiodiscipuli->pinge(status_.notaediscipuli);
     p_.hexamdiscipuli->pinge(status_.versusdiscipuli);
+    // the keys mark at once, however the exercise was started (a menu by
+    // its letters, the verse dialog): the window's focus goes to the marks,
+    // and comes back to them when the window is active again
+    p_.scansiodiscipuli->setFocus(Qt::OtherFocusReason);
     if (status_.horologiumvolo)
         p_.Clepsydra->start();
     else
@@ -365,7 +434,7 @@ void TScandor::iudicatum(const exercitatio::Consilium& c)
         p_.commentor->start();
     }
     scribenumeros();
-    explicaiudicium();
+    explicaiudicium(c.explica);
     if (c.revela)
         revelamagistrum();
     if (c.inscribe)
@@ -374,13 +443,14 @@ void TScandor::iudicatum(const exercitatio::Consilium& c)
         p_.Pergisne->setEnabled(true);
         p_.Pergisne->show();
     }
+    paraterecitationem();
 }
 
 void TScandor::scribenumeros()
 {
-    p_.Status[1]->setText(QString::fromLatin1(exercitatio::textusprosodiae(status_)));
-    p_.Status[2]->setText(QString::fromLatin1(exercitatio::textuspedum(status_)));
-    p_.Status[3]->setText(QString::fromLatin1(exercitatio::textuscaesurae(status_)));
+    p_.Status[1]->setText(QString::fromUtf8(exercitatio::textusprosodiae(status_)));
+    p_.Status[2]->setText(QString::fromUtf8(exercitatio::textuspedum(status_)));
+    p_.Status[3]->setText(QString::fromUtf8(exercitatio::textuscaesurae(status_)));
 }
 
 void TScandor::revelamagistrum()
@@ -390,7 +460,9 @@ void TScandor::revelamagistrum()
         c->show();
         c->ponecolumnas(n);
     }
-    p_.scansiomagistri->pinge(status_.notaemagistri);
+    // where the engine's mark contradicts the metre, both values, as on the last syllable
+    const std::string notae = exercitatio::notaeostensae(collatio_.magister);
+    p_.scansiomagistri->pinge(notae.size() == status_.notaemagistri.size() ? notae : status_.notaemagistri);
     p_.hexammagistri->pinge(status_.versusmagistri);
 }
 
@@ -410,6 +482,9 @@ void TScandor::commentorTimer()
 
 void TScandor::PergisneClick()
 {
+    desinerecitationem();
+    recitanda_.reset();
+    ponerecitationem(false);
     p_.Pergisne->setEnabled(false);
     p_.Pergisne->hide();
     p_.Numerus->setEnabled(false);
@@ -437,6 +512,7 @@ void TScandor::Videre1Click()
     p_.OmnesScansi->setEnabled(true);
     p_.OmnesScansi->show();
     p_.OmnesScansi->raise();
+    p_.OmnesScansi->setFocus(Qt::OtherFocusReason); // its keys scroll it
     p_.OmnesScansi->repaint();
 }
 
@@ -469,8 +545,10 @@ void TScandor::sonusClick()
     servapraeferentias();
 }
 
-// The verses the rules refuse are scanned again with the lexicon's natural
-// lengths: the verse dialog, the random draw and a teacher's text take them.
+// With the option on, every verse is read lexicon first: the lexicon and its
+// lists decide syllables and natural lengths before the rules, a synizesis,
+// a consonantal i or u, a spondaic fifth foot and a hypermetric last syllable
+// included; the verse dialog, the random draw and a teacher's text scan so.
 // The exercise on the board keeps the scansion it was chosen with.
 void TScandor::Doctior1Click()
 {
@@ -487,7 +565,7 @@ void TScandor::Exire1Click() { close(); }
 
 // ---- what the dialogs use
 
-void TScandor::sona(exercitatio::Clip clip) { sonus_.sona(clip); }
+bool TScandor::sona(exercitatio::Clip clip) { return sonus_.sona(clip); }
 
 // The clock dialog has set the record's clock: the controls follow, and the setting is kept.
 void TScandor::ponehorologium(bool volo)

@@ -42,13 +42,13 @@ exercitatio::Notata TScandor::notata() const
     return exercitatio::notata(status_.notaediscipuli, status_.versusdiscipuli, collatio_);
 }
 
-void TScandor::explicaiudicium()
+void TScandor::explicaiudicium(bool explica)
 {
     const exercitatio::Collatio& c = collatio_;
-    const auto n = static_cast<std::int32_t>(status_.versusdiscipuli.size());
+    const auto n = explica ? static_cast<std::int32_t>(status_.versusdiscipuli.size()) : 0;
     const exercitatio::Notata notata = this->notata();
-    std::vector<QString> notae(static_cast<std::size_t>(n)), versus(static_cast<std::size_t>(n));
-    std::vector<Cancelli::Iudicium> inotae(static_cast<std::size_t>(n)), iversus(static_cast<std::size_t>(n));
+    std::vector<QString> notae(status_.versusdiscipuli.size()), versus(status_.versusdiscipuli.size());
+    std::vector<Cancelli::Iudicium> inotae(status_.versusdiscipuli.size()), iversus(status_.versusdiscipuli.size());
     for (std::int32_t k = 0; k < n; ++k) {
         const auto k_ = static_cast<std::size_t>(k);
         const auto superior = exercitatio::cella(c, notata, status_.versusdiscipuli, k, exercitatio::Ordo::notae);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's choice of where the verses come from: one of the twelve
-// books, or a teacher's own text.
+// The main window's choice of where the verses come from: a book of one of
+// the works the program carries, or a teacher's own text.
 #include <QAction>
 #include <QFileDialog>
 #include <QToolButton>
@@ -12,41 +12,28 @@
 #include "fenestra/Metrum1.h"
 #include "textus.h"
 
-const scansio::Liber& TScandor::liber() const { return textus_ ? *textus_ : scansio::liber(numeruslibri_); }
-
-void TScandor::eligelibrum(int numerus)
+const scansio::Liber& TScandor::liber() const
 {
-    if (ponelibrum(numerus))
+    return textus_ ? *textus_ : scansio::liber(opus_, numeruslibri_);
+}
+
+void TScandor::eligelibrum(scansio::Opus opus, int numerus)
+{
+    if (ponelibrum(opus, numerus))
         servapraeferentias();
 }
 
-bool TScandor::ponelibrum(int numerus)
+bool TScandor::ponelibrum(scansio::Opus opus, int numerus)
 {
-    if (numerus < 1 || numerus > scansio::numeruslibrorum || (numerus == numeruslibri_ && !textus_))
+    const scansio::DescriptioOperis& d = scansio::descriptio(opus);
+    if (numerus < 1 || numerus > d.libri || (opus == opus_ && numerus == numeruslibri_ && !textus_))
         return false; // nothing changes, and nothing is written
+    opus_ = opus;
     numeruslibri_ = numerus;
     textus_.reset();
-    p_.Libri[static_cast<std::size_t>(numerus - 1)]->setChecked(true);
-    setWindowTitle(QString::fromLatin1(scansio::tituli[static_cast<std::size_t>(numerus - 1)]));
+    p_.Opera[static_cast<std::size_t>(opus)][static_cast<std::size_t>(numerus - 1)]->setChecked(true);
+    setWindowTitle(QString::fromLatin1(d.tituli[static_cast<std::size_t>(numerus - 1)]));
     return true;
-}
-
-// The twelve books of the Aeneid are the menu's; a book of another work is
-// shown as a text of its own, under its name.
-void TScandor::ponelibrum(scansio::Opus opus, int liber)
-{
-    if (opus == scansio::Opus::aeneis) {
-        eligelibrum(liber);
-        return;
-    }
-    const scansio::Liber& l = scansio::liber(opus, liber);
-    if (textus_ && textus_->opus() == opus && textus_->ordo() == liber)
-        return;
-    textus_ = l;
-    numeruslibri_ = 0;
-    for (QAction* a : p_.Libri)
-        a->setChecked(false);
-    setWindowTitle(QString::fromStdString(l.nomen()));
 }
 
 void TScandor::Textumaperire1Click()
@@ -68,8 +55,9 @@ bool TScandor::aperitextum(const QString& via)
     }
     textus_ = std::move(l.liber);
     numeruslibri_ = 0;
-    for (QAction* a : p_.Libri)
-        a->setChecked(false);
+    for (const auto& opus : p_.Opera)
+        for (QAction* a : opus)
+            a->setChecked(false);
     setWindowTitle(QString::fromStdString(textus_->titulus()));
     return true;
 }
@@ -80,6 +68,7 @@ void TScandor::potestaselectionis(bool enabled)
                  p_.Pensumaperire1, p_.PensumAP1},
         enabled);
     p_.Pensumomittere1->setEnabled(enabled && pensum_.has_value());
-    for (QAction* a : p_.Libri)
-        a->setEnabled(enabled);
+    for (const auto& opus : p_.Opera)
+        for (QAction* a : opus)
+            a->setEnabled(enabled);
 }

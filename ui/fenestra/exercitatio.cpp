@@ -22,11 +22,21 @@ void TScandor::sortireversum(std::uint64_t semen)
 {
     exercens_ = false;
     const exercitatio::Pensum* p = pensum_ && liber().ordo() > 0 ? &*pensum_ : nullptr;
-    if (exercitatio::sortireversum(status_, liber(), semen, gradus_, p))
+    if (exercitatio::sortireversum(status_, liber(), semen, gradus_, p)) {
         incipeexercitium();
-    else if (gradus_ > 0 || p)
+        return;
+    }
+    if (gradus_ > 0 || p) {
         communia::nuntiaerrorem(
             this, QStringLiteral("Versum sortiri"), QString::fromStdString(exercitatio::nuntiussortis(gradus_, p)));
+        return;
+    }
+    // a text read with the lexicon first, now drawn from by the rules alone
+    communia::nuntiaerrorem(this, QStringLiteral("Versum sortiri"),
+        status_.doctior || numeruslibri_ > 0
+            ? QStringLiteral("Nullus versus huius textus scandi potest.")
+            : QStringLiteral("Nullus versus huius textus sine Machina doctiore scandi potest : "
+                             "eam in Optionibus elige, ut versus sortiaris."));
 }
 
 void TScandor::eligegradum(int gradus)
@@ -57,7 +67,7 @@ void TScandor::exerce(std::uint64_t semen)
             QStringLiteral("Nullus versus quem machina scandat in hoc ambitu ! Aliud pensum elige."));
         return;
     }
-    ponelibrum(d->locus.opus, d->locus.liber);
+    eligelibrum(d->locus.opus, d->locus.liber);
     const scansio::Liber& l = liber();
     const int n = d->locus.versus - 1;
     if (!status_.elige(l.versus(n), l.metrum(n)))
@@ -75,9 +85,9 @@ void TScandor::scribestatum()
     if (gradus) {
         const int g = exercitatio_->gradus();
         p_.Status[0]->setText(QStringLiteral("Gradus : ")
-            + (g > 0 ? QString::fromStdString(numerusromanus(g)) : QStringLiteral("nullus")));
+            + (g > 0 ? QString::fromUtf8(numerusromanus(g)) : QStringLiteral("nullus")));
     } else {
-        p_.Status[0]->setText(QString::fromLatin1(exercitatio::textusconatus(status_)));
+        p_.Status[0]->setText(QString::fromUtf8(exercitatio::textusconatus(status_)));
     }
     if (gradus != p_.Status[0]->property("gradus").toBool()) {
         p_.Status[0]->setProperty("gradus", gradus);

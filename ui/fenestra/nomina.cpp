@@ -16,7 +16,8 @@ void TScandor::nomina()
     accessus::coniunge(p_.scansiodiscipuli, p_.hexamdiscipuli, &status_.versuspurgatus);
     accessus::coniunge(p_.scansiomagistri, p_.hexammagistri, nullptr);
     p_.Icones->setAccessibleName(QStringLiteral("Instrumenta"));
-    for (QToolButton* b : {p_.Eligere, p_.Alea, p_.Videre, p_.Imprimere, p_.Tempus, p_.sonus, p_.Auxilium, p_.Exire})
+    for (QToolButton* b : {p_.Eligere, p_.Alea, p_.Videre, p_.Imprimere, p_.Tempus, p_.sonus, p_.Recita, p_.Auxilium,
+         p_.Exire})
         accessus::instrumentum(b);
     accessus::titula(p_.Chrono, "Horologium", true);
     accessus::titula(p_.Numerus, "Nuntius");

@@ -49,8 +49,8 @@ bool TScandor::inpenso(int numerus) const
     return !pensum_ || l.ordo() == 0 || pensum_->continet({l.opus(), l.ordo(), numerus});
 }
 
-// With a pensum that holds nothing of the book chosen, its first book of the
-// Aeneid is chosen.
+// With a pensum that holds nothing of the book chosen, its first book is
+// chosen (the Aeneid's first, when it has one).
 void TScandor::ponepensum(std::optional<exercitatio::Pensum> p)
 {
     pensum_ = std::move(p);
@@ -62,12 +62,7 @@ void TScandor::ponepensum(std::optional<exercitatio::Pensum> p)
     if (!pensum_ || textus_)
         return;
     const auto libri = pensum_->libri();
-    const auto hic = std::find(libri.begin(), libri.end(), std::pair {scansio::Opus::aeneis, numeruslibri_});
-    if (hic != libri.end())
+    if (libri.empty() || std::find(libri.begin(), libri.end(), std::pair {opus_, numeruslibri_}) != libri.end())
         return;
-    for (const auto& [opus, liber] : libri)
-        if (opus == scansio::Opus::aeneis) {
-            eligelibrum(liber);
-            return;
-        }
+    eligelibrum(libri.front().first, libri.front().second);
 }

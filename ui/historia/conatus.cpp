@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "liber.h"
-#include "purgaversum.h"
+#include "registrum.h"
 
 namespace historia {
 
-QString nomen(Modus m) { return m == Modus::tempus ? QStringLiteral("tempus") : QStringLiteral("laboravi"); }
+QString nomen(Modus m) { return QString::fromLatin1(exercitatio::modus(m == Modus::tempus)); }
 
 bool Conatus::vexillum(std::string_view nomen) const
 {
@@ -30,10 +29,7 @@ QString tempusiso(const QDateTime& t)
 
 int numerusinlibro(const exercitatio::Exercitium& e, const scansio::Liber& liber, const std::string& versus)
 {
-    const int n = e.numerusversus;
-    if (n < 0 || n >= liber.numerus())
-        return 0;
-    return scansio::purgaversum(liber.versus(n)) == versus ? n + 1 : 0;
+    return exercitatio::numerusinlibro(e, liber, versus);
 }
 
 Conatus conatusex(const exercitatio::Exercitium& e, int secundae, Modus modus, Origo origo)

@@ -1,55 +1,45 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The table is the exercise's (tabula.h), the same the page exports; here
+// the window's stored attempts become its rows.
 #include "historia/tabula.h"
+
+#include "tabula.h"
 
 namespace historia {
 
 QStringList caput()
 {
-    QStringList c{QStringLiteral("tempus"), QStringLiteral("liber"), QStringLiteral("numerus"),
-        QStringLiteral("versus"), QStringLiteral("notaediscipuli"), QStringLiteral("versusdiscipuli"),
-        QStringLiteral("notaemagistri"), QStringLiteral("versusmagistri")};
-    for (const auto n : exercitatio::nominavexillorum)
-        c << QString::fromLatin1(n.data(), qsizetype(n.size()));
-    c << QStringLiteral("secundae") << QStringLiteral("modus") << QStringLiteral("errata");
+    QStringList c;
+    for (const std::string& n : exercitatio::tabula::nomina())
+        c << QString::fromStdString(n);
     return c;
 }
 
-QString campus(const QString& s)
-{
-    // a blank at either end is quoted too: some spreadsheets trim it otherwise,
-    // and the student's mark line begins with blanks
-    const bool citandum = s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"'))
-        || s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r')) || s.startsWith(QLatin1Char(' '))
-        || s.endsWith(QLatin1Char(' '));
-    if (!citandum)
-        return s;
-    QString r = s;
-    r.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + r + QLatin1Char('"');
-}
+QString campus(const QString& s) { return QString::fromUtf8(exercitatio::tabula::campus(s.toUtf8().toStdString())); }
 
 QByteArray tabula(const QList<Conatus>& conatus)
 {
-    const auto ordo = [](const QStringList& campi) {
-        QStringList c;
-        for (const QString& s : campi)
-            c << campus(s);
-        return c.join(QLatin1Char(',')).toUtf8() + "\r\n";
-    };
-    QByteArray r = ordo(caput());
+    std::string r = exercitatio::tabula::caput();
     for (const Conatus& k : conatus) {
-        QStringList c{tempusiso(k.tempus), k.liber, QString::number(k.numerus), k.versus, k.notaediscipuli,
-            k.versusdiscipuli, k.notaemagistri, k.versusmagistri};
-        for (const bool v : k.vexilla)
-            c << QString::number(v ? 1 : 0);
-        QStringList errata;
+        exercitatio::Registrum x;
+        x.tempus = tempusiso(k.tempus).toStdString();
+        x.liber = k.liber.toStdString();
+        x.numerus = k.numerus;
+        // the lines are the record's Latin-1, as they were stored
+        x.versus = k.versus.toLatin1().toStdString();
+        x.notaediscipuli = k.notaediscipuli.toLatin1().toStdString();
+        x.versusdiscipuli = k.versusdiscipuli.toLatin1().toStdString();
+        x.notaemagistri = k.notaemagistri.toLatin1().toStdString();
+        x.versusmagistri = k.versusmagistri.toLatin1().toStdString();
+        x.vexilla = k.vexilla;
+        x.secundae = k.secundae;
+        x.tempusexactum = k.modus == Modus::tempus;
         for (const Erratum& e : k.errata)
-            errata << e.genus + QLatin1Char(':') + e.codex;
-        c << QString::number(k.secundae) << nomen(k.modus) << errata.join(QLatin1Char(' '));
-        r += ordo(c);
+            x.errata.emplace_back(e.genus.toStdString(), e.codex.toStdString());
+        r += exercitatio::tabula::ordo(x);
     }
-    return r;
+    return QByteArray::fromStdString(r);
 }
 
 } // namespace historia

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "communia/longa.h"
+
 namespace impressio {
 namespace {
 
@@ -131,9 +133,13 @@ bool pingevestigia(QPainter& painter, QPagedPaintDevice& pagina, const QList<Lin
             if (x + latitudo > latitudopaginae)
                 break;
             const QChar littera = QChar::fromLatin1(c);
+            const QRectF cella(x * kx, y * ky, latitudo * kx, altitudo * ky);
             if (littera.isPrint() && !littera.isSpace())
-                painter.drawText(QRectF(x * kx, y * ky, latitudo * kx, altitudo * ky), Qt::AlignCenter,
-                                 QString(littera));
+                painter.drawText(cella, Qt::AlignCenter, QString(littera));
+            // the long mark as heavy as the short one: a bar over the glyph,
+            // which stays for a reader of the PDF's text
+            if (c == '_')
+                typi::pingelongam(painter, cella, Qt::AlignCenter, painter.pen().color());
             x += latitudo;
         }
         y += altitudo;

@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -76,6 +77,10 @@ QChart* cursus(const historia::Summarium& s)
     x->setTitleFont(litterae(12));
     x->setTitleText(s.magnitudo ? QStringLiteral("Conatus, %1 in singulis punctis").arg(distributivum(s.magnitudo))
                                 : QStringLiteral("Dies"));
+    // the last label stands centred on the plot's right edge: room for its half
+    const QFontMetrics mx(x->labelsFont());
+    const int dimidium = n > 0 ? mx.horizontalAdvance(s.gradus[n - 1].titulus) / 2 + 4 : 0;
+    c->setMargins(QMargins(6, 2, std::max(6, dimidium), 2));
     // about eight labels, evenly spread; the last point is always named
     const int gradus = std::max(1, (n + 7) / 8);
     QList<int> signa;
@@ -232,23 +237,23 @@ TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
         altitudo = std::min(altitudo, s->availableGeometry().height() - 60);
     resize(740, altitudo);
 
-    summa = new QLabel(this);
+    summa = new QLabel;
     summa->setFont(litterae(13, true));
     summa->setAlignment(Qt::AlignCenter);
-    vacua = new QLabel(QStringLiteral("Nondum ullum conatum servavi. Scande versus : hic videbis quantum proficias."), this);
+    summa->setWordWrap(true); // never wider than the window
+    vacua = new QLabel(QStringLiteral("Nondum ullum conatum servavi. Scande versus : hic videbis quantum proficias."));
     vacua->setFont(typi::serif(18));
     vacua->setAlignment(Qt::AlignCenter);
     vacua->setWordWrap(true);
-    cursus = new QChartView(this);
+    cursus = new QChartView;
     cursus->setRenderHint(QPainter::Antialiasing);
-    errata = new QChartView(this);
+    errata = new QChartView;
     errata->setRenderHint(QPainter::Antialiasing);
     sinecausis = new QLabel(QStringLiteral("Causae errorum nondum servantur : cum servabuntur, hic regulae saepissime "
-                                           "neglectae apparebunt."),
-        this);
+                                           "neglectae apparebunt."));
     sinecausis->setAlignment(Qt::AlignCenter);
     sinecausis->setWordWrap(true);
-    pensum = new QLabel(this);
+    pensum = new QLabel;
     pensum->setAlignment(Qt::AlignCenter);
     pensum->setWordWrap(true);
     pensum->hide();
@@ -257,7 +262,7 @@ TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
     gradus = new QChartView;
     gradus->setRenderHint(QPainter::Antialiasing);
     // the drill's charts keep to a tab each, below the others, so that the window still fits the screen
-    exercitatio = new QTabWidget(this);
+    exercitatio = new QTabWidget;
     exercitatio->addTab(peritia, QStringLiteral("Peritia regularum"));
     exercitatio->addTab(gradus, QStringLiteral("Gradus adeptus"));
     exercitatio->setFixedHeight(altitudoexercitationis);
@@ -266,14 +271,25 @@ TProgressus::TProgressus(QWidget* parent) : QWidget(parent, Qt::Window)
     Claudere->setAutoDefault(false);
     connect(Claudere, &QPushButton::clicked, this, &QWidget::close);
 
+    // everything but Claudere scrolls once the charts need more height than
+    // the screen has: with the drill's tabs under many rules missed
+    auto* tabula = new QWidget;
+    auto* intus = new QVBoxLayout(tabula);
+    intus->setContentsMargins(0, 0, 0, 0);
+    intus->addWidget(summa);
+    intus->addWidget(vacua, 1);
+    intus->addWidget(cursus, 1);
+    intus->addWidget(errata);
+    intus->addWidget(sinecausis);
+    intus->addWidget(pensum);
+    intus->addWidget(exercitatio);
+    volumen = new QScrollArea(this);
+    volumen->setFrameShape(QFrame::NoFrame);
+    volumen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    volumen->setWidgetResizable(true);
+    volumen->setWidget(tabula);
     auto* ordo = new QVBoxLayout(this);
-    ordo->addWidget(summa);
-    ordo->addWidget(vacua, 1);
-    ordo->addWidget(cursus, 1);
-    ordo->addWidget(errata);
-    ordo->addWidget(sinecausis);
-    ordo->addWidget(pensum);
-    ordo->addWidget(exercitatio);
+    ordo->addWidget(volumen, 1);
     auto* imum = new QHBoxLayout;
     imum->addStretch();
     imum->addWidget(Claudere);
@@ -301,6 +317,13 @@ void TProgressus::pone(const historia::Summarium& s)
     if (!s.errata.isEmpty()) {
         renova(errata, ::errata(s));
         errata->setFixedHeight(altitudoaxium + altitudoregulae * static_cast<int>(s.errata.size()));
+    }
+    // the whole window on the screen, its Claudere within reach, whatever the history holds
+    if (const QScreen* scr = screen()) {
+        const QSize spatium = scr->availableGeometry().size();
+        const QSize margo = frameGeometry().size() - size();
+        setMaximumSize(spatium - margo);
+        resize(size().boundedTo(spatium - margo));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -131,6 +132,84 @@ void statusFluxus(pa_stream* s, void* userdata)
     }
 }
 
+// The recitation's voice: its samples come while it plays, and what the
+// server cannot take yet waits here. The server is given no more than a
+// tenth of a second ahead, so that a recitation stops when asked.
+struct Fluxus {
+    pa_stream* fluxus = nullptr;
+    pa_operation* finis = nullptr;
+    QByteArray mora;          // samples not yet written
+    bool clausus = false;     // no more samples will come
+    bool exspectat = false;   // asked for while the connection was being made
+    unsigned numerus = 0;     // which recitation it is
+    std::optional<std::chrono::steady_clock::time_point> primi;
+};
+
+const pa_sample_spec formafluxus{PA_SAMPLE_S16LE, 22050, 1};
+
+void sistefluxum(Fluxus& f)
+{
+    if (f.finis != nullptr) {
+        pa_operation_cancel(f.finis);
+        pa_operation_unref(f.finis);
+        f.finis = nullptr;
+    }
+    if (f.fluxus != nullptr) {
+        pa_stream_set_write_callback(f.fluxus, nullptr, nullptr);
+        abice(f.fluxus);
+        f.fluxus = nullptr;
+    }
+    f.mora.clear();
+    f.exspectat = false;
+}
+
+void exhaustusfluxus(pa_stream* s, int, void* userdata)
+{
+    auto& f = *static_cast<Fluxus*>(userdata);
+    if (f.fluxus != s)
+        return;
+    pa_operation_unref(f.finis);
+    f.finis = nullptr;
+    sistefluxum(f);
+}
+
+// Writes what waits, as far as the server takes it; once all is written and
+// no more will come, the stream plays out and goes.
+void scribefluxum(pa_stream* s, std::size_t licet, void* userdata)
+{
+    auto& f = *static_cast<Fluxus*>(userdata);
+    if (f.fluxus != s || pa_stream_get_state(s) != PA_STREAM_READY)
+        return;
+    const std::size_t n = std::min(licet, static_cast<std::size_t>(f.mora.size())) & ~std::size_t{1};
+    if (n > 0) {
+        pa_stream_write(s, f.mora.constData(), n, nullptr, 0, PA_SEEK_RELATIVE);
+        f.mora.remove(0, static_cast<qsizetype>(n));
+        if (!f.primi)
+            f.primi = std::chrono::steady_clock::now();
+    }
+    if (f.mora.isEmpty() && f.clausus && f.finis == nullptr)
+        f.finis = pa_stream_drain(s, exhaustusfluxus, &f);
+}
+
+void statusfluxus(pa_stream* s, void* userdata)
+{
+    auto& f = *static_cast<Fluxus*>(userdata);
+    if (f.fluxus != s)
+        return;
+    switch (pa_stream_get_state(s)) {
+    case PA_STREAM_READY:
+        scribefluxum(s, pa_stream_writable_size(s), &f);
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        sistefluxum(f);
+        break;
+    case PA_STREAM_UNCONNECTED:
+    case PA_STREAM_CREATING:
+        break;
+    }
+}
+
 } // namespace
 
 struct Sonus::Nexus {
@@ -138,13 +217,15 @@ struct Sonus::Nexus {
     pa_context* contextus = nullptr;
     std::array<Sonitus, exercitatio::numerusclipium> sonitus;
     std::array<Vox, 2> voces; // the comments, the chime
+    Fluxus recitatio;
 
     Nexus();
     ~Nexus();
 
     Vox& vox(Clip c) { return voces[c == Clip::carillon ? 1 : 0]; }
-    void sona(Clip c);
+    bool sona(Clip c);
     void incipe(Vox& v, Clip c);
+    void aperi(Fluxus& f);
     void coniunge();
     static void statusContextus(pa_context* ctx, void* userdata);
 };
@@ -189,6 +270,7 @@ Sonus::Nexus::~Nexus()
     pa_threaded_mainloop_lock(ansa);
     for (Vox& v : voces)
         desine(v);
+    sistefluxum(recitatio);
     if (contextus != nullptr) {
         pa_context_set_state_callback(contextus, nullptr, nullptr);
         pa_context_disconnect(contextus); // terminates the streams still let go above
@@ -234,6 +316,10 @@ void Sonus::Nexus::statusContextus(pa_context* ctx, void* userdata)
                 n.incipe(v, *c);
             }
         }
+        if (n.recitatio.exspectat) {
+            n.recitatio.exspectat = false;
+            n.aperi(n.recitatio);
+        }
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
@@ -241,6 +327,8 @@ void Sonus::Nexus::statusContextus(pa_context* ctx, void* userdata)
         // waited for it is not played late. The next request connects anew.
         for (Vox& v : n.voces)
             v.exspectat.reset();
+        if (n.recitatio.exspectat)
+            sistefluxum(n.recitatio);
         break;
     case PA_CONTEXT_UNCONNECTED:
     case PA_CONTEXT_CONNECTING:
@@ -250,22 +338,26 @@ void Sonus::Nexus::statusContextus(pa_context* ctx, void* userdata)
     }
 }
 
-void Sonus::Nexus::sona(Clip c)
+bool Sonus::Nexus::sona(Clip c)
 {
     if (ansa == nullptr || sonitus[locus(c)].forma.format == PA_SAMPLE_INVALID)
-        return;
+        return false;
     pa_threaded_mainloop_lock(ansa);
     Vox& v = vox(c);
     desine(v);
     const pa_context_state_t status = contextus != nullptr ? pa_context_get_state(contextus) : PA_CONTEXT_FAILED;
+    // the last connection failed: no server was there a moment ago, and the
+    // new one tried for the next clip may well find none either
+    const bool audietur = PA_CONTEXT_IS_GOOD(status);
     if (status == PA_CONTEXT_READY) {
         incipe(v, c);
     } else {
         v.exspectat = c;
-        if (!PA_CONTEXT_IS_GOOD(status))
+        if (!audietur)
             coniunge();
     }
     pa_threaded_mainloop_unlock(ansa);
+    return audietur;
 }
 
 // Opens a stream to the default sink; its state callback sends the sound once
@@ -292,6 +384,107 @@ void Sonus::Nexus::incipe(Vox& v, Clip c)
     v.sonitus = &s;
 }
 
+// The recitation's stream to the default sink; it asks for samples as it
+// has room for them.
+void Sonus::Nexus::aperi(Fluxus& f)
+{
+    pa_stream* s = pa_stream_new(contextus, "recitatio", &formafluxus, nullptr);
+    if (s == nullptr) {
+        f.mora.clear();
+        return;
+    }
+    pa_buffer_attr modus{};
+    modus.maxlength = static_cast<std::uint32_t>(-1);
+    modus.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(100 * PA_USEC_PER_MSEC, &formafluxus));
+    modus.prebuf = static_cast<std::uint32_t>(-1);
+    modus.minreq = static_cast<std::uint32_t>(-1);
+    modus.fragsize = static_cast<std::uint32_t>(-1);
+    pa_stream_set_state_callback(s, statusfluxus, &f);
+    pa_stream_set_write_callback(s, scribefluxum, &f);
+    if (pa_stream_connect_playback(s, nullptr, &modus, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+        pa_stream_set_state_callback(s, nullptr, nullptr);
+        pa_stream_set_write_callback(s, nullptr, nullptr);
+        pa_stream_unref(s);
+        f.mora.clear();
+        return;
+    }
+    f.fluxus = s;
+}
+
+unsigned Sonus::incipefluxum()
+{
+    Nexus& n = *nexus_;
+    if (n.ansa == nullptr)
+        return ++n.recitatio.numerus;
+    pa_threaded_mainloop_lock(n.ansa);
+    Fluxus& f = n.recitatio;
+    sistefluxum(f);
+    f.clausus = false;
+    f.primi.reset();
+    const unsigned numerus = ++f.numerus;
+    const pa_context_state_t status = n.contextus != nullptr ? pa_context_get_state(n.contextus) : PA_CONTEXT_FAILED;
+    if (status == PA_CONTEXT_READY) {
+        n.aperi(f);
+    } else {
+        f.exspectat = true;
+        if (!PA_CONTEXT_IS_GOOD(status))
+            n.coniunge();
+    }
+    pa_threaded_mainloop_unlock(n.ansa);
+    return numerus;
+}
+
+void Sonus::funde(unsigned fluxus, const std::int16_t* soni, std::size_t n)
+{
+    Nexus& x = *nexus_;
+    if (x.ansa == nullptr || n == 0)
+        return;
+    pa_threaded_mainloop_lock(x.ansa);
+    Fluxus& f = x.recitatio;
+    if (f.numerus == fluxus && !f.clausus && (f.fluxus != nullptr || f.exspectat)) {
+        f.mora.append(reinterpret_cast<const char*>(soni), static_cast<qsizetype>(n * sizeof(std::int16_t)));
+        if (f.fluxus != nullptr)
+            scribefluxum(f.fluxus, pa_stream_writable_size(f.fluxus), &f);
+    }
+    pa_threaded_mainloop_unlock(x.ansa);
+}
+
+void Sonus::claude(unsigned fluxus)
+{
+    Nexus& x = *nexus_;
+    if (x.ansa == nullptr)
+        return;
+    pa_threaded_mainloop_lock(x.ansa);
+    Fluxus& f = x.recitatio;
+    if (f.numerus == fluxus) {
+        f.clausus = true;
+        if (f.fluxus != nullptr)
+            scribefluxum(f.fluxus, pa_stream_writable_size(f.fluxus), &f);
+    }
+    pa_threaded_mainloop_unlock(x.ansa);
+}
+
+void Sonus::desinefluxum()
+{
+    Nexus& x = *nexus_;
+    if (x.ansa == nullptr)
+        return;
+    pa_threaded_mainloop_lock(x.ansa);
+    sistefluxum(x.recitatio);
+    pa_threaded_mainloop_unlock(x.ansa);
+}
+
+std::optional<std::chrono::steady_clock::time_point> Sonus::primisoni() const
+{
+    Nexus& x = *nexus_;
+    if (x.ansa == nullptr)
+        return std::nullopt;
+    pa_threaded_mainloop_lock(x.ansa);
+    const auto t = x.recitatio.primi;
+    pa_threaded_mainloop_unlock(x.ansa);
+    return t;
+}
+
 Sonus::Sonus(QObject* parent) : QObject(parent), nexus_(std::make_unique<Nexus>()) {}
 
 Sonus::~Sonus()
@@ -299,7 +492,7 @@ Sonus::~Sonus()
     tace();
 }
 
-void Sonus::sona(Clip c)
+bool Sonus::sona(Clip c)
 {
     ++rogationes_[locus(c)];
     ultima_ = c;
@@ -311,7 +504,7 @@ void Sonus::sona(Clip c)
     // word of it, and the end of time must be heard even while the master is
     // still talking, so comments and chime neither cut nor wait for each other
     // (a second chime restarts the first).
-    nexus_->sona(c);
+    return nexus_->sona(c);
 }
 
 void Sonus::tace()
@@ -321,6 +514,7 @@ void Sonus::tace()
     pa_threaded_mainloop_lock(nexus_->ansa);
     for (Vox& v : nexus_->voces)
         desine(v);
+    sistefluxum(nexus_->recitatio);
     pa_threaded_mainloop_unlock(nexus_->ansa);
 }
 

@@ -47,7 +47,7 @@ function pinge() {
   document.title = s.titulus;
   $("titulus").textContent = s.titulus;
   for (const b of document.querySelectorAll("[data-liber]"))
-    b.setAttribute("aria-checked", String(Number(b.dataset.liber) === s.liber));
+    b.setAttribute("aria-checked", String(b.dataset.opus === s.opus && Number(b.dataset.liber) === s.liber));
   const potestas = {
     eligere: p.eligere, alea: p.alea, textum: p.libri, tempus1: p.tempus1, tempus: p.tempus, sonus: p.sonus,
     videre: p.videre, imprimere: p.imprimere, historia: true, exportare: p.historia, delere: p.historia,
@@ -60,7 +60,8 @@ function pinge() {
   document.querySelector('[data-mandatum="sonus1"]').setAttribute("aria-checked", String(s.optiones.sonusvolo));
   $("doctior").setAttribute("aria-checked", String(s.optiones.doctior));
 
-  $("Numerus").textContent = s.numerus;
+  // a verse of the Amores is also named by its place in its poem
+  $("Numerus").textContent = s.locus ? `${s.numerus} (${s.locus})` : s.numerus;
   $("Numerus").hidden = s.numerus === "";
   $("Chrono").textContent = s.chrono;
   if (s.condicio === "notans" && visus) claudevisum();
@@ -285,11 +286,12 @@ function struemenum() {
     for (const l of opus.libri) {
       const b = document.createElement("button");
       b.setAttribute("role", "menuitemradio");
+      b.dataset.opus = opus.nomen;
       b.dataset.liber = String(l.numerus);
       b.textContent = `${l.nomen}. ${l.titulus}`;
       b.addEventListener("click", () => {
         claudemenus();
-        if (v.eligelibrum(l.numerus)) scribepraeferentias({ liber: l.numerus });
+        if (v.eligelibrum(opus.nomen, l.numerus)) scribepraeferentias({ opus: opus.nomen, liber: l.numerus });
         pinge();
       });
       menu.insertBefore(b, ante);
@@ -609,15 +611,18 @@ async function initium() {
   const p = legepraeferentias();
   v.horologium(p.horologium !== false, Number(p.spatium) || 90);
   v.sonus(p.sonus === true);
-  if (p.liber) v.eligelibrum(Number(p.liber));
+  // the book last chosen (a setting from before the other works names no work: the Aeneid)
+  if (p.liber) v.eligelibrum(p.opus || catalogus.opusinitiale, Number(p.liber));
   ligaordines();
   ligavisum();
   ligamandata();
   // "Machina doctior" remembered: the lexicon first, so that a link to a verse only it scans opens
   if (p.doctior === true && (await paralexicon())) v.doctior(true);
-  // a link to a verse: ?liber=1&versus=1 (or I and I)
+  // a link to a verse: ?liber=1&versus=1 (or I and I) in the Aeneid,
+  // ?opus=metamorphoses&liber=III&versus=339 in another work
   const q = new URLSearchParams(location.search);
-  if (q.has("liber") || q.has("versus")) v.nexus(q.get("liber") || "", q.get("versus") || "");
+  if (q.has("opus") || q.has("liber") || q.has("versus"))
+    v.nexus(q.get("opus") || "", q.get("liber") || "", q.get("versus") || "");
   pinge();
   if (s.condicio === "notans") focuscursorem(0);
   document.body.dataset.paratum = "1";

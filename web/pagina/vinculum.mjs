@@ -6,7 +6,7 @@
 //
 //   const v = await paravinculum();           // in the page: scandor.js loaded
 //   const v = await paravinculum(Scandor, { wasmBinary });   // under Node
-//   v.nexus("I", "1"); const s = v.status();  // s.ordines[0].cellae[k].n === "littera a"
+//   v.nexus("", "I", "1"); const s = v.status();  // s.ordines[0].cellae[k].n === "littera a"
 
 export class Vinculum {
   constructor(modulus) {
@@ -45,17 +45,20 @@ export class Vinculum {
     }
   }
 
-  // What the page offers: {opera:[{titulus, libri:[{numerus, nomen, titulus}]}], liberinitialis, optiones, magnitudomaxima}
+  // What the page offers: {opera:[{nomen, titulus, abbreviatio, elegi, libri:[{numerus, nomen, titulus}]}],
+  // opusinitiale, liberinitialis, optiones, magnitudomaxima}
   catalogus() { return this.#json("catalogus"); }
   // Everything to draw now; sona, conatus and nuntius only once.
   status() { return this.#json("status"); }
 
-  eligelibrum(n) { return this.#voca("eligelibrum", n) !== 0; }
+  // book n of a work by its name ("aeneis", "metamorphoses", "amores")
+  eligelibrum(opus, n) { return this.#voca("eligelibrum", opus, n) !== 0; }
   aperitextum(octeti, nomen) { return this.#octeti("aperitextum", octeti, nomen) !== 0; }
   versuslibri(numerus) { return this.#textus("versuslibri", numerus); }
   consentio(numerus, versus) { return this.#voca("consentio", numerus, versus) !== 0; }
   sortire(semen) { return this.#voca("sortire", semen) !== 0; }
-  nexus(liber, versus) { return this.#voca("nexus", liber, versus) !== 0; }
+  // a link's work ("" for the Aeneid), book and verse, as the link gives them
+  nexus(opus, liber, versus) { return this.#voca("nexus", opus, liber, versus) !== 0; }
 
   // ordo 0 marks, 1 verse; botton 0 left or tap, 2 right or long touch; columna from 1 (0 beside the cells)
   remissio(ordo, botton, columna) { this.#voca("remissio", ordo, botton, columna); }
@@ -79,8 +82,9 @@ export class Vinculum {
   romanus(n) { return this.#textus("romanus", n); }
   caput() { return this.#textus("caput"); }
 
-  // the engine alone: line `index` of book `liber` as scande --tsv writes it, without its number
-  scande(liber, index, doctior) { return this.#textus("scande", liber, index, doctior ? 1 : 0); }
+  // the engine alone: line `index` of book `liber` of work `opus` (0 Aeneid, 1 Metamorphoses, 2 Amores)
+  // in its metre, as scande --tsv writes it, without its number
+  scande(opus, liber, index, doctior) { return this.#textus("scande", opus, liber, index, doctior ? 1 : 0); }
   scandelibros(vices) { return this.#voca("scandelibros", vices); }
 }
 

@@ -42,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Numeri, NumerusScriptus,
 // ---- a link to a verse
 
 struct Nexus {
+    const char* opus;
     const char* liber;
     const char* versus;
     bool incipit;        // the exercise starts
@@ -55,7 +56,7 @@ TEST_P(NexusCasus, OpensTheBookAndTheVerseOrSaysWhyNot)
 {
     const Nexus& c = GetParam();
     facies::Facies f;
-    EXPECT_EQ(f.nexus(c.liber, c.versus), c.incipit);
+    EXPECT_EQ(f.nexus(c.opus, c.liber, c.versus), c.incipit);
     EXPECT_EQ(f.exercitium().condicio, c.incipit ? Condicio::notans : Condicio::otiosa);
     EXPECT_EQ(f.liber().titulus(), c.titulus);
     const std::string s = f.status();
@@ -66,30 +67,62 @@ TEST_P(NexusCasus, OpensTheBookAndTheVerseOrSaysWhyNot)
 
 INSTANTIATE_TEST_SUITE_P(Nexus, NexusCasus,
     ::testing::Values(
-        Nexus{"1", "1", true, "P. Vergili Maronis Aeneidos Liber Primus", ""},
-        Nexus{"I", "I", true, "P. Vergili Maronis Aeneidos Liber Primus", ""},
-        Nexus{"xii", "953", false, "P. Vergili Maronis Aeneidos Liber Duodecimus",
+        Nexus{"", "1", "1", true, "P. Vergili Maronis Aeneidos Liber Primus", ""},
+        Nexus{"", "I", "I", true, "P. Vergili Maronis Aeneidos Liber Primus", ""},
+        Nexus{"", "xii", "953", false, "P. Vergili Maronis Aeneidos Liber Duodecimus",
             "Difficilior quam ut scandam ! Alium elige."}, // the closing empty line
-        Nexus{"3", "999", false, "P. Vergili Maronis Aeneidos Liber Tertius",
+        Nexus{"", "3", "999", false, "P. Vergili Maronis Aeneidos Liber Tertius",
             "Hic liber versum CMXCIX non habet ! Alium elige."},
-        Nexus{"3", "0", false, "P. Vergili Maronis Aeneidos Liber Tertius",
+        Nexus{"", "3", "0", false, "P. Vergili Maronis Aeneidos Liber Tertius",
             "Hic liber versum 0 non habet ! Alium elige."},
-        Nexus{"2", "septem", false, "P. Vergili Maronis Aeneidos Liber Secundus",
+        Nexus{"", "2", "septem", false, "P. Vergili Maronis Aeneidos Liber Secundus",
             "Numerus versus non intellegitur : septem"},
-        Nexus{"13", "1", false, "P. Vergili Maronis Aeneidos Liber Sextus", "Liber 13 non est ! Alium elige."},
-        Nexus{"", "", false, "P. Vergili Maronis Aeneidos Liber Sextus", ""},
-        Nexus{"4", "", false, "P. Vergili Maronis Aeneidos Liber Quartus", ""}));
+        Nexus{"", "13", "1", false, "P. Vergili Maronis Aeneidos Liber Sextus", "Liber 13 non est ! Alium elige."},
+        Nexus{"", "", "", false, "P. Vergili Maronis Aeneidos Liber Sextus", ""},
+        Nexus{"", "4", "", false, "P. Vergili Maronis Aeneidos Liber Quartus", ""},
+        // the other works, by their names as a link gives them
+        Nexus{"metamorphoses", "III", "337", true, "P. Ovidi Nasonis Metamorphoseon Liber Tertius", ""},
+        // only the lexicon scans "ille per Aonias": refused, and the book is open
+        Nexus{"metamorphoses", "III", "339", false, "P. Ovidi Nasonis Metamorphoseon Liber Tertius",
+            "Difficilior quam ut scandam ! Alium elige."},
+        Nexus{"Met.", "15", "1", true, "P. Ovidi Nasonis Metamorphoseon Liber Quintus Decimus", ""},
+        Nexus{"amores", "1", "2", true, "P. Ovidi Nasonis Amorum Liber Primus", ""},
+        Nexus{"amores", "4", "1", false, "P. Vergili Maronis Aeneidos Liber Sextus", "Liber 4 non est ! Alium elige."},
+        Nexus{"iliades", "1", "1", false, "P. Vergili Maronis Aeneidos Liber Sextus",
+            "Opus iliades non est ! Aliud elige."}));
 
 TEST(Nexus, AnnouncesTheVerseAndNamesItsBookInTheRecord)
 {
     facies::Facies f;
-    ASSERT_TRUE(f.nexus("II", "10"));
+    ASSERT_TRUE(f.nexus("", "II", "10"));
     EXPECT_EQ(f.exercitium().numerusversus, 9);
     EXPECT_EQ(f.exercitium().liber, "II");
     EXPECT_TRUE(habet(f.status(), "\"numerus\":\"Nunc versum X scandimus\""));
     // a second link while marking changes nothing
-    EXPECT_FALSE(f.nexus("3", "1"));
+    EXPECT_FALSE(f.nexus("", "3", "1"));
     EXPECT_EQ(f.exercitium().liber, "II");
+}
+
+// A verse of the Amores is scanned in the metre of its line: the second of a
+// couplet as a pentameter, and the status says where it stands in its poem.
+TEST(Nexus, TheAmoresSecondLineIsAPentameterWithItsPlaceInThePoem)
+{
+    facies::Facies f;
+    ASSERT_TRUE(f.nexus("amores", "I", "2"));
+    EXPECT_EQ(f.exercitium().metrum, scansio::Metrum::pentametrum);
+    EXPECT_EQ(f.exercitium().liber, "Am. I");
+    const std::string s = f.status();
+    EXPECT_TRUE(habet(s, "\"metrum\":\"pentameter\"")) << s;
+    EXPECT_TRUE(habet(s, "\"opus\":\"amores\"")) << s;
+    EXPECT_TRUE(habet(s, "\"locus\":\"" + f.liber().locus(1) + "\"")) << s;
+    EXPECT_FALSE(f.liber().locus(1).empty());
+    // judged as a pentameter: the engine's marks are a pentameter's
+    f.laboravi();
+    EXPECT_EQ(f.exercitium().notaemagistri.find("//"), f.exercitium().versusmagistri.find("//"));
+    f.pergisne();
+    // the poem's first line is a hexameter; chosen by its number, it is scanned as one
+    ASSERT_TRUE(f.consentio("3", f.versuslibri("3")));
+    EXPECT_EQ(f.exercitium().metrum, scansio::Metrum::hexametrum);
 }
 
 // ---- keys: each does at the keyboard's column what its button does
@@ -113,7 +146,7 @@ TEST_P(Claves, DoAtTheCursorWhatTheirButtonDoes)
     // of Italiam, 7 its m, 8 the space after it, 10 the a of fato
     for (const int p : {6, 7, 8, 10}) {
         facies::Facies f;
-        ASSERT_TRUE(f.nexus("1", "2"));
+        ASSERT_TRUE(f.nexus("", "1", "2"));
         // a long mark first, so that blanking and cycling have something to do
         f.remissio(0, 0, 10);
         f.remissio(0, 0, 10);
@@ -139,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Claves, Claves,
 TEST(Claves, MoveWithinTheLineAndTheFirstGoesToTheFirstVowel)
 {
     facies::Facies f;
-    ASSERT_TRUE(f.nexus("6", "1")); // "sic fatur lacrimans ...": the first vowel is column 2
+    ASSERT_TRUE(f.nexus("", "6", "1")); // "sic fatur lacrimans ...": the first vowel is column 2
     EXPECT_EQ(f.cursor(), 0);
     EXPECT_TRUE(f.clavis(0, "ArrowLeft")); // the first key only finds the first vowel
     EXPECT_EQ(f.cursor(), 2);
@@ -165,7 +198,7 @@ TEST(Claves, MoveWithinTheLineAndTheFirstGoesToTheFirstVowel)
 TEST(Claves, OnceJudgedOnlyMove)
 {
     facies::Facies f;
-    ASSERT_TRUE(f.nexus("6", "1"));
+    ASSERT_TRUE(f.nexus("", "6", "1"));
     f.remissio(0, 0, 2);
     f.laboravi();
     ASSERT_EQ(f.exercitium().condicio, Condicio::iudicata);
@@ -181,7 +214,7 @@ TEST(Claves, OnceJudgedOnlyMove)
 TEST(Iudicium, AWrongAttemptRevealsTheEngineAndIsKeptOnceWithItsMistakes)
 {
     facies::Facies f;
-    ASSERT_TRUE(f.nexus("1", "1"));
+    ASSERT_TRUE(f.nexus("", "1", "1"));
     EXPECT_TRUE(habet(f.status(), "\"conatus\":null"));
     f.remissio(0, 0, 1); // "arma": a short mark where the engine has a long one
     f.laboravi();
@@ -200,16 +233,18 @@ TEST(Iudicium, AWrongAttemptRevealsTheEngineAndIsKeptOnceWithItsMistakes)
 TEST(Iudicium, NothingMarkedIsNeitherShownNorKeptOnLaboraviButIsOnTheClock)
 {
     facies::Facies f;
-    ASSERT_TRUE(f.nexus("1", "1"));
+    ASSERT_TRUE(f.nexus("", "1", "1"));
     f.laboravi();
     std::string s = f.status();
     EXPECT_TRUE(habet(s, "\"conatus\":null"));
     EXPECT_TRUE(habet(s, "\"nomen\":\"Notae magistri\",\"conspicuus\":false"));
     EXPECT_TRUE(habet(s, "\"sententia\":\"Nihil fecisti! Conare saltem.\""));
+    // no frame on the student's rows tells where the marks go
+    EXPECT_FALSE(habet(s, "\"i\":")) << s;
     f.pergisne();
 
     f.ponehorologium(true, 10);
-    ASSERT_TRUE(f.nexus("1", "1"));
+    ASSERT_TRUE(f.nexus("", "1", "1"));
     bool carillon = false;
     for (int i = 1; i <= 12; ++i) {
         f.clepsydratimer();
@@ -222,9 +257,10 @@ TEST(Iudicium, NothingMarkedIsNeitherShownNorKeptOnLaboraviButIsOnTheClock)
     }
     EXPECT_TRUE(carillon);
     EXPECT_TRUE(habet(s, "\"modus\":\"tempus\""));
-    // nothing was marked: no mark left out counts as a mistake, none is framed
-    EXPECT_TRUE(habet(s, "\"errata\":\"\""));
-    EXPECT_FALSE(habet(s, "\"i\":"));
+    // nothing was marked: the exercise's one rule then counts every mark left
+    // out as a mistake (as for an attempt of elisions alone), frames it and keeps it
+    EXPECT_TRUE(habet(s, "\"errata\":\"quantitas:")) << s;
+    EXPECT_TRUE(habet(s, "\"i\":2"));
     EXPECT_TRUE(habet(s, "\"nomen\":\"Notae magistri\",\"conspicuus\":true"));
 }
 
@@ -232,7 +268,7 @@ TEST(Iudicium, TheHelpPausesTheCountdownAndGivesItBackOnlyWhileMarking)
 {
     facies::Facies f;
     f.ponehorologium(true, 30);
-    ASSERT_TRUE(f.nexus("1", "1"));
+    ASSERT_TRUE(f.nexus("", "1", "1"));
     f.clepsydratimer();
     f.auxilium(true);
     EXPECT_TRUE(habet(f.status(), "\"clepsydra\":false"));
@@ -251,7 +287,7 @@ TEST(Iudicium, WithTheSoundTheCommentsComeOneTickAtATimeAndThenVtPergas)
 {
     facies::Facies f;
     f.ponesonum(true);
-    ASSERT_TRUE(f.nexus("1", "1"));
+    ASSERT_TRUE(f.nexus("", "1", "1"));
     f.remissio(0, 0, 1);
     f.laboravi();
     std::string s = f.status();
@@ -306,15 +342,20 @@ TEST(Potestates, FollowTheStateOfTheExercise)
     ASSERT_TRUE(f.sortire(25));
     videte("marking", {{"eligere", false}, {"alea", false}, {"libri", false}, {"tempus1", false}, {"laboravi", true},
                           {"historia", false}});
-    EXPECT_FALSE(f.eligelibrum(3)); // no book changes under an exercise
+    EXPECT_FALSE(f.eligelibrum("aeneis", 3)); // no book changes under an exercise
     f.remissio(0, 0, exercitatio::primavocalis(f.exercitium()));
     f.laboravi();
     videte("judged", {{"laboravi", false}, {"pergisne", true}, {"videre", false}});
     f.pergisne();
     videte("after Vt pergas", {{"eligere", true}, {"videre", true}, {"imprimere", true}, {"historia", true}});
-    EXPECT_TRUE(f.eligelibrum(3));
-    EXPECT_FALSE(f.eligelibrum(3));
-    EXPECT_FALSE(f.eligelibrum(13));
+    EXPECT_TRUE(f.eligelibrum("aeneis", 3));
+    EXPECT_FALSE(f.eligelibrum("aeneis", 3));
+    EXPECT_FALSE(f.eligelibrum("aeneis", 13));
+    EXPECT_FALSE(f.eligelibrum("amores", 4));
+    EXPECT_FALSE(f.eligelibrum("iliades", 1));
+    EXPECT_TRUE(f.eligelibrum("Met.", 15)); // the same book number of another work is another book
+    EXPECT_EQ(f.liber().titulus(), "P. Ovidi Nasonis Metamorphoseon Liber Quintus Decimus");
+    EXPECT_TRUE(f.eligelibrum("aeneis", 15 - 12));
 }
 
 // ---- a teacher's text: the desktop's messages reach the page, and the book stays
@@ -345,8 +386,37 @@ TEST(Textus, ABadFileIsRefusedWithItsMessageAndAGoodOneIsTheBook)
     const std::string s = f.status();
     EXPECT_TRUE(habet(s, "\"titulus\":\"Vergilius \xc3\xa6ternus.txt\"")); // the file's name as the browser gave it
     EXPECT_TRUE(habet(s, "\"liber\":0"));
-    ASSERT_TRUE(f.nexus("", "1"));
+    ASSERT_TRUE(f.nexus("", "", "1"));
     EXPECT_EQ(f.exercitium().liber, "Vergilius \xc3\xa6ternus.txt");
+}
+
+// A teacher's text that declares "metrum: elegi" is scanned couplet by
+// couplet: its second verse as a pentameter, by a link, by its number in the
+// verse dialog and by Alea alike.
+TEST(Textus, ATextOfElegiacCoupletsScansItsEvenVersesAsPentameters)
+{
+    facies::Facies f;
+    ASSERT_TRUE(f.eligelibrum("amores", 1));
+    // a couplet of the Amores (lines III and IV of the first book)
+    const std::string textus = "metrum: elegi\n" + std::string(f.liber().versus(2)) + "\n" + std::string(f.liber().versus(3)) + "\n";
+    ASSERT_TRUE(f.aperitextum(textus, "distichon.txt"));
+    EXPECT_TRUE(habet(f.status(), "\"elegi\":true"));
+    ASSERT_TRUE(f.nexus("", "", "2"));
+    EXPECT_EQ(f.exercitium().metrum, scansio::Metrum::pentametrum);
+    f.laboravi();
+    f.pergisne();
+    ASSERT_TRUE(f.consentio("II", f.versuslibri("II")));
+    EXPECT_EQ(f.exercitium().metrum, scansio::Metrum::pentametrum);
+    f.laboravi();
+    f.pergisne();
+    ASSERT_TRUE(f.consentio("1", f.versuslibri("1")));
+    EXPECT_EQ(f.exercitium().metrum, scansio::Metrum::hexametrum);
+    f.laboravi();
+    f.pergisne();
+    // undeclared, the same two lines are hexameters, and the pentameter is refused as one
+    ASSERT_TRUE(f.aperitextum(textus.substr(textus.find('\n') + 1), "hexametri.txt"));
+    EXPECT_TRUE(habet(f.status(), "\"elegi\":false"));
+    EXPECT_FALSE(f.nexus("", "", "2"));
 }
 
 // ---- the log and the printout
@@ -354,7 +424,7 @@ TEST(Textus, ABadFileIsRefusedWithItsMessageAndAGoodOneIsTheBook)
 TEST(Acta, TheViewExplainsEachCellAndThePrintoutEndsWithTheSummary)
 {
     facies::Facies f;
-    ASSERT_TRUE(f.nexus("1", "1"));
+    ASSERT_TRUE(f.nexus("", "1", "1"));
     f.remissio(0, 0, 1);
     f.laboravi();
     f.pergisne();
@@ -377,7 +447,7 @@ TEST(Doctior, WaitsForTheLexiconWhereThePageMustFetchIt)
     EXPECT_TRUE(f.ponedoctior(true));
     EXPECT_TRUE(habet(f.status(), "\"doctior\":true,\"lexicon\":true"));
     // VI 19 scans only with the lexicon's second opinion
-    EXPECT_TRUE(f.nexus("6", "19"));
+    EXPECT_TRUE(f.nexus("", "6", "19"));
     EXPECT_TRUE(habet(f.status(), "\"exlexico\":true"));
 }
 

@@ -12,53 +12,23 @@
 
 namespace {
 
-struct Campus {
-    const char* in;
-    const char* ex;
-};
-
-class Campi : public ::testing::TestWithParam<Campus> {};
-
-TEST_P(Campi, AreQuotedAfterRfc4180WhereASpreadsheetWouldMisreadThem)
+TEST(Conatus, TheStoresRecordCarriesEveryFieldItsWorkAndItsRowOfTheTable)
 {
-    EXPECT_EQ(facies::campus(GetParam().in), GetParam().ex);
-}
-
-INSTANTIATE_TEST_SUITE_P(Campi, Campi,
-    ::testing::Values(Campus{"arma", "arma"}, Campus{"", ""}, Campus{"a,b", "\"a,b\""},
-        Campus{"dixit \"vale\"", "\"dixit \"\"vale\"\"\""}, Campus{"a\nb", "\"a\nb\""}, Campus{"a\rb", "\"a\rb\""},
-        Campus{" _  U", "\" _  U\""}, Campus{"U ", "\"U \""}, Campus{"a b", "a b"}));
-
-TEST(Tabula, TheHeaderNamesTheDesktopsColumnsInOrder)
-{
-    EXPECT_EQ(facies::caput(),
-        "tempus,liber,numerus,versus,notaediscipuli,versusdiscipuli,notaemagistri,versusmagistri,"
-        "nihilactum,prosodianulla,prosodiabona,prosodiamala,omniaprava,scansionulla,scansiobona,scansiomala,"
-        "caesuranulla,caesurabona,caesuramala,omniarecta,secundae,modus,errata\r\n");
-}
-
-TEST(Tabula, ARowWritesLatin1AsUtf8AndTheFlagsAsDigits)
-{
-    facies::Conatus c;
-    c.tempus = "2026-12-16T10:20:30+01:00";
-    c.liber = "Vergilius \xc3\xa6ternus.txt"; // a file's name, UTF-8 already
-    c.numerus = 12;
-    c.versus = "po\xebta, \"vates\"";         // Latin-1
-    c.notaediscipuli = " _";
-    c.versusdiscipuli = "poeta";
-    c.notaemagistri = "|_|";
-    c.versusmagistri = "|p|";
-    c.vexilla[2] = c.vexilla[6] = true;
-    c.secundae = 41;
-    c.tempusexactum = true;
-    c.errata = {{"quantitas", "positio"}, {"caesura", "penthemimeres"}};
-    EXPECT_EQ(facies::ordo(c),
-        "2026-12-16T10:20:30+01:00,Vergilius \xc3\xa6ternus.txt,12,\"po\xc3\xabta, \"\"vates\"\"\",\" _\",poeta,|_|,|p|,"
-        "0,0,1,0,0,0,1,0,0,0,0,0,41,tempus,quantitas:positio caesura:penthemimeres\r\n");
-    const std::string j = facies::json(c);
+    exercitatio::Registrum r;
+    r.tempus = "2026-12-16T10:20:30+01:00";
+    r.liber = "Met. III";
+    r.numerus = 339;
+    r.versus = "po\xebta, \"vates\""; // Latin-1
+    r.vexilla[2] = r.vexilla[6] = true;
+    r.tempusexactum = true;
+    r.errata = {{"quantitas", "positio"}};
+    const std::string j = facies::json(r, "metamorphoses");
+    EXPECT_NE(j.find("\"opus\":\"metamorphoses\",\"liber\":\"Met. III\",\"numerus\":339"), std::string::npos) << j;
     EXPECT_NE(j.find("\"versus\":\"po\xc3\xabta, \\\"vates\\\"\""), std::string::npos) << j;
     EXPECT_NE(j.find("\"prosodiabona\":true,\"prosodiamala\":false"), std::string::npos);
     EXPECT_NE(j.find("\"modus\":\"tempus\""), std::string::npos);
+    EXPECT_NE(j.find("\"errata\":\"quantitas:positio\""), std::string::npos);
+    EXPECT_NE(j.find("\"tabula\":\"2026-12-16T10:20:30+01:00,Met. III,339,"), std::string::npos) << j;
 }
 
 TEST(Tabula, TheTimeCarriesItsOffsetFromUtc)
@@ -71,15 +41,6 @@ TEST(Tabula, TheTimeCarriesItsOffsetFromUtc)
     EXPECT_EQ(facies::tempusiso(0), "1969-12-31T21:00:00-03:00");
     ::unsetenv("TZ");
     ::tzset();
-}
-
-TEST(Tabula, TheVersesNumberIsKeptOnlyWhenTheStudentScannedTheBooksLine)
-{
-    facies::Facies f;
-    ASSERT_TRUE(f.nexus("1", "1"));
-    EXPECT_EQ(facies::numerusinlibro(f.exercitium(), f.liber()), 1);
-    f.exercitium().versuspurgatus = "arma virumque cano"; // typed, not the book's line
-    EXPECT_EQ(facies::numerusinlibro(f.exercitium(), f.liber()), 0);
 }
 
 TEST(Json, EscapesWhatJsonMustAndWritesLatin1AsUtf8)

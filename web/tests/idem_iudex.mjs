@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The same judge: the page's module, under Node, against the native program.
 //   node idem_iudex.mjs SITE SCANDE LEXICON
-//   - every line of the twelve books, with and without "Machina doctior",
-//     scanned by the module as scande --tsv --all scans it, byte for byte;
-//   - 2,000 scripted attempts (verses of every book, clicks at every kind of
+//   - every line of every book of the three works (the Aeneid, the
+//     Metamorphoses, the Amores with their pentameters), with and without
+//     "Machina doctior", scanned by the module as scande --tsv --all scans
+//     it, byte for byte;
+//   - 2,000 scripted attempts (verses of every book of every work, clicks at every kind of
 //     column, a quarter of them the engine's own scansion copied, a quarter
 //     that copy with a slip or three), with and without the lexicon, judged
 //     by the module through the page's own calls (the link to the verse, the
@@ -47,22 +49,25 @@ function natum(args) {
 }
 
 const catalogus = v.catalogus();
-const libri = catalogus.opera[0].libri.map((l) => l.numerus);
+// every book of every work: [index of the work, its name, the book's number]
+const libri = catalogus.opera.flatMap((o, k) => o.libri.map((l) => [k, o.nomen, l.numerus]));
 
 // ---- every verse, byte for byte
 function scandeomnes(doctior) {
-  const numeri = {};
-  for (const n of libri) {
-    const linea = natum(["--liber", String(n), "--tsv", "--all", ...(doctior ? ["--doctior"] : [])]).out.split("\n");
+  const numeri = [];
+  for (const [k, opus, n] of libri) {
+    const linea = natum(["--opus", opus, "--liber", String(n), "--tsv", "--all", ...(doctior ? ["--doctior"] : [])])
+      .out.split("\n");
     linea.pop(); // after the last line end
-    numeri[n] = linea.length;
-    let omnes = true;
+    numeri.push(linea.length);
+    let omnes = linea.length > 0;
+    if (!omnes) compara(`${opus} ${n}: scande gave no line`, "lines", "");
     for (let i = 0; i < linea.length; ++i) {
       const exspectatum = linea[i].slice(linea[i].indexOf("\t") + 1);
-      const inventum = v.scande(n, i, doctior);
+      const inventum = v.scande(k, n, i, doctior);
       if (exspectatum !== inventum) {
         omnes = false;
-        compara(`liber ${n} versus ${i + 1}${doctior ? " doctior" : ""}`, exspectatum, inventum);
+        compara(`${opus} ${n} versus ${i + 1}${doctior ? " doctior" : ""}`, exspectatum, inventum);
       }
     }
     if (omnes) ++passed; // one book, every line the same
@@ -70,12 +75,15 @@ function scandeomnes(doctior) {
   return numeri;
 }
 
+const initium = performance.now();
 const lineae = scandeomnes(false);
 if (!v.lexicon(readFileSync(lexicon))) {
   console.log("FAIL the module does not take the lexicon");
   ++failed;
 }
 scandeomnes(true);
+
+const scansae = performance.now();
 
 // ---- scripted attempts
 let semen = 25;
@@ -94,12 +102,14 @@ const ORDO = { Q: [0, 0], P: [0, 2], E: [1, 0], C: [1, 2] };
 let acta = 0;
 let copiae = 0;
 let recti = 0;
+let pentametri = 0;
 for (let a = 0; a < 2000; ++a) {
-  const liber = libri[numerus(libri.length)];
-  const n = 1 + numerus(lineae[liber]);
+  const b = numerus(libri.length);
+  const [k, opus, liber] = libri[b];
+  const n = 1 + numerus(lineae[b]);
   const doctior = a % 2 === 1;
   v.doctior(doctior);
-  const accepit = v.nexus(String(liber), String(n));
+  const accepit = v.nexus(opus, String(liber), String(n));
   let s = v.status();
   let ops = [];
   const modus = a % 4;
@@ -107,7 +117,7 @@ for (let a = 0; a < 2000; ++a) {
     const P = s.exercitium.versuspurgatus;
     const longitudo = P.length;
     if (modus < 2) {
-      const [, V, M] = v.scande(liber, n - 1, doctior).split("\t");
+      const [, V, M] = v.scande(k, liber, n - 1, doctior).split("\t");
       ops = copia(P, V, M);
       ++copiae;
       if (modus === 1) for (let k = 1 + numerus(3); k > 0; --k) ops.splice(numerus(ops.length + 1), 0, mutatio(longitudo));
@@ -118,7 +128,7 @@ for (let a = 0; a < 2000; ++a) {
     ops = [mutatio(40)];
   }
   const textusops = ops.map(([g, p]) => g + p).join(" ");
-  const args = ["--liber", String(liber), "--attempt", String(n), textusops, ...(doctior ? ["--doctior"] : [])];
+  const args = ["--opus", opus, "--liber", String(liber), "--attempt", String(n), textusops, ...(doctior ? ["--doctior"] : [])];
   const r = natum(args);
   if (!accepit) {
     compara(`conatus ${a}: scande ${args.join(" ")} (refused)`, 1, r.status);
@@ -135,9 +145,12 @@ for (let a = 0; a < 2000; ++a) {
   for (const l of log.slice(acta)) out += `log\t${l}\n`;
   acta = log.length;
   if (x.vexilla.endsWith("1")) ++recti;
+  if (x.metrum === "pentameter") ++pentametri;
   compara(`conatus ${a}: scande ${args.join(" ")}`, r.out, out);
   v.pergisne();
 }
-console.log(`lines per book: ${libri.map((n) => lineae[n]).join(" ")}; attempts that copied the engine: ${copiae}; wholly right: ${recti}`);
+console.log(`lines per book: ${libri.map(([, o, n], b) => `${o} ${n}: ${lineae[b]}`).join(", ")}; attempts that copied the engine: ${copiae}; wholly right: ${recti}; pentameters: ${pentametri}`);
+const secundae = (a, b) => ((b - a) / 1000).toFixed(0);
+console.log(`seconds: every line twice ${secundae(initium, scansae)}, the attempts ${secundae(scansae, performance.now())}`);
 console.log(`idem iudex: ${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

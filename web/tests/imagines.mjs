@@ -30,7 +30,7 @@ try {
     await p.waitForSelector("body[data-paratum]");
     const [, V, M] = await p.evaluate(async () => {
       const m = await globalThis.Scandor();
-      return m.UTF8ToString(m._scandor_scande(1, 0, 0)).split("\t");
+      return m.UTF8ToString(m._scandor_scande(0, 1, 0, 0)).split("\t");
     });
     // the engine's scansion by mouse, but the second syllable long
     const ops = copia("arma virumque cano trojae qui primus ab oris", V, M);

@@ -87,13 +87,20 @@ const textus = (p, sel) => p.$eval(sel, (e) => e.textContent);
 const status = (p) => p.$$eval("#Status span", (s) => s.map((x) => x.textContent));
 
 // the engine's scansion of a verse, from the native program's lines as the module gives them
-async function scansio(p, liber, versus) {
-  return p.evaluate(async (l, n) => {
+// (opus 0 the Aeneid, 1 the Metamorphoses, 2 the Amores)
+async function scansio(p, opus, liber, versus) {
+  return p.evaluate(async (o, l, n) => {
     const m = await globalThis.Scandor();
-    const r = m.UTF8ToString(m._scandor_scande(l, n - 1, 0));
+    const r = m.UTF8ToString(m._scandor_scande(o, l, n - 1, 0));
     return r.split("\t");
-  }, liber, versus);
+  }, opus, liber, versus);
 }
+
+// the normalised verse on the student's row, from the names of its cells
+const purgatus = (p) => p.$$eval("#hexamdiscipuli .cella", (c) => c.map((x) => {
+  const n = x.getAttribute("aria-label");
+  return n === "spatium" ? " " : n.slice("littera ".length, "littera ".length + 1);
+}).join(""));
 
 // Keys that copy the engine: to each column by Home and the arrows, in the right row, then its key.
 async function notaclavibus(p, ops) {
@@ -129,7 +136,7 @@ describe("the page in Chromium", () => {
       assert.ok(await p.$(`aria/${nomen}`), `${nomen} is found by its name`);
     // the keyboard's column is on the marks from the start
     assert.equal(await p.evaluate(() => document.activeElement.closest("[role=grid]").getAttribute("aria-label")), "Notae discipuli");
-    const [, V, M] = await scansio(p, 1, 1);
+    const [, V, M] = await scansio(p, 0, 1, 1);
     const purgatus = await p.$$eval("#hexamdiscipuli .cella", (c) => c.map((x) => x.getAttribute("aria-label")));
     assert.equal(purgatus[0], "littera a");
     await notaclavibus(p, copia("arma virumque cano trojae qui primus ab oris", V, M));
@@ -272,6 +279,60 @@ describe("the page in Chromium", () => {
     await adi(p, "?liber=6&versus=19");
     assert.equal(await textus(p, "#Numerus"), "Nunc versum XIX scandimus");
     assert.equal(petita.filter((x) => x.endsWith("quantitates.tsv.gz")).length, 2);
+    await p.close();
+  });
+
+  test("every work: Met. III 339 by a link, an Amores pentameter judged, the book remembered, the work in the history", async () => {
+    const p = await paginanova();
+    // "Machina doctior" is still on from the test before: only the lexicon scans this verse
+    await adi(p, "?opus=metamorphoses&liber=III&versus=339");
+    assert.equal(await p.title(), "P. Ovidi Nasonis Metamorphoseon Liber Tertius");
+    assert.equal(await textus(p, "#Numerus"), "Nunc versum CCCXXXIX scandimus");
+    await (await p.$$("#scansiodiscipuli .cella"))[0].click();
+    await p.click("[data-mandatum=laboravi]");
+    await p.waitForSelector("#Pergisne:not([hidden])");
+    await p.click("#Pergisne");
+    // without it the verse is refused, and the book is open
+    await p.click("details.menu:nth-of-type(3) > summary");
+    await p.click("#doctior");
+    await p.waitForFunction(() => document.querySelector("#doctior").getAttribute("aria-checked") === "false");
+    await adi(p, "?opus=metamorphoses&liber=III&versus=339");
+    assert.equal(await textus(p, "#nuntius"), "Difficilior quam ut scandam ! Alium elige.");
+    assert.equal(await p.title(), "P. Ovidi Nasonis Metamorphoseon Liber Tertius");
+
+    // the second line of a couplet: a pentameter, copied from the engine by keys and judged right
+    await adi(p, "?opus=amores&liber=I&versus=2");
+    assert.equal(await p.title(), "P. Ovidi Nasonis Amorum Liber Primus");
+    assert.match(await textus(p, "#Numerus"), /^Nunc versum II scandimus \(.+, versus II\)$/);
+    const [, V, M] = await scansio(p, 2, 1, 2);
+    assert.match(V, /\/\//);
+    await notaclavibus(p, copia(await purgatus(p), V, M));
+    await p.click("[data-mandatum=laboravi]");
+    await p.waitForFunction(() => document.querySelector("#sententia").textContent !== "");
+    assert.equal(await textus(p, "#sententia"), "Optime! Omnia recte fecisti.");
+    assert.deepEqual(await status(p), ["Conatus : I", "Prosodia emendata : I", "Pedes bene secreti : I", "Caesura recte posita : I"]);
+    await p.click("#Pergisne");
+
+    // the book menu offers every work; the book chosen there is there after a reload
+    await p.click("details.menu:nth-of-type(2) > summary");
+    assert.equal(await p.$$eval("#menulibri [data-liber]", (b) => b.length), 12 + 15 + 3);
+    assert.deepEqual(await p.$$eval("#menulibri .opus", (t) => t.map((x) => x.textContent)), ["Aeneis", "Metamorphoses", "Amores"]);
+    await (await p.$("aria/XV. P. Ovidi Nasonis Metamorphoseon Liber Quintus Decimus")).click();
+    assert.equal(await p.title(), "P. Ovidi Nasonis Metamorphoseon Liber Quintus Decimus");
+    await adi(p);
+    assert.equal(await p.title(), "P. Ovidi Nasonis Metamorphoseon Liber Quintus Decimus");
+    assert.equal(await p.$eval("#menulibri [data-opus=metamorphoses][data-liber='15']", (b) => b.getAttribute("aria-checked")), "true");
+    assert.equal(await p.$("#menulibri [data-opus=aeneis][data-liber='15']"), null);
+
+    // the history keeps the work with the book: the newest row is the Amores' verse
+    await p.click("details.menu:nth-of-type(4) > summary");
+    await (await p.$("aria/Conatus servati")).click();
+    await p.waitForSelector("#Historia[open]");
+    await p.waitForFunction(() => document.querySelectorAll("#historiatabula tbody tr").length > 0);
+    const ordines = await p.$$eval("#historiatabula tbody tr", (r) => r.map((x) => [...x.cells].map((c) => c.textContent)));
+    assert.deepEqual(ordines[0].slice(1), ["Am. I", "II", "Recte", "Recte", "Recte"]);
+    assert.deepEqual(ordines[1].slice(1, 3), ["Met. III", "CCCXXXIX"]);
+    assert.deepEqual(p.errores, []);
     await p.close();
   });
 

@@ -192,7 +192,7 @@ expect_eq "doctior: each row adds up" "$(printf '%s\n' "$tabula" | awk -F'\t' '$
 expect_eq "doctior: the rules' column is the rules' own" "$(printf '%s\n' "$tabula" | cut -f1,2,3)" \
   "$("$scande" --stats --tsv --liber all | cut -f1,2,3)"
 expect_eq "doctior: the reader's table" "$("$scande" --doctior --stats --liber all | head -n 1)" \
-  "Liber  Versus           Ex regulis      Doctius             Aliter   Nullum schema  Duo schemata  Tria aut plura"
+  "Liber  Versus     Ex regulis  Doctius      Aliter   Nullum schema  Duo schemata  Tria aut plura"
 ex=$("$scande" --doctior --explain --tsv 22)
 expect_eq "doctior: the lexicon's marks in the machine format" "$(printf '%s\n' "$ex" | awk -F'\t' '$6=="lexicon" {print $4 $5}' | tr '\n' ' ')" \
   "4U 9_ 11_ 32U 34U "
@@ -306,7 +306,7 @@ expect_eq "Amores: one book" "$("$scande" --stats --tsv --liber "Am. II")" "2${t
 expect_eq "Amores: the reader's single book" "$("$scande" --stats --liber "Am. III" | tail -n 2 | tr '\n' '/')" \
   "Pentametri : CDXXXV/Pentametri scansi : CDVI/"
 expect_eq "the reader's table names the books as cited" "$("$scande" --stats --liber all --opus met | awk '{print $1 $2}' | sed -n '2p;16p;17p' | tr '\n' ' ')" \
-  "Met.I Met.XV SummaMMMMMMMMMMMMX "
+  "Met.I Met.XV SummaX̅I̅I̅X "
 expect_eq "the Aeneid's table stays its own" "$("$scande" --stats --tsv --liber all --opus aeneis)" "$("$scande" --stats --tsv --liber all)"
 
 # --doctior on Ovid: every line read lexicon first in its metre, in every mode
@@ -521,6 +521,16 @@ fi
 # Tympanum: the same plan, a drum of the same length; it needs no voice
 expect_eq "recita --tympanum: the same plan" "$("$scande" --liber I --recita I --tympanum --wav "$dir/t1.wav")" "$plan"
 expect_eq "recita --tympanum: the same length" "$(wc -c < "$dir/t1.wav")" "$(wc -c < "$dir/i1.wav")"
+# the lines of elegiac couplets, each recited in its own metre: the pentameter by its
+# two feet, the long at the middle, two dactyls and the last syllable
+for casus in "2|tres su mus hoc il li prae tu lit auc tor o pus |_UU____UU_UU_|1001011001001" \
+    "3|ut jam nul la ti bi nos sit le gis se vo lup tas |___UU_____UU__|10100101010010"; do
+  IFS='|' read -r n want_syll want_q want_i <<< "$casus"
+  p=$("$scande" --opus amores --recita "$n" --tympanum --wav "$dir/am$n.wav")
+  expect_eq "recita, Amores I $n: syllables" "$(printf '%s\n' "$p" | cut -f1 | tr '\n' ' ')" "$want_syll"
+  expect_eq "recita, Amores I $n: quantities and ictus" \
+    "$(printf '%s\n' "$p" | cut -f2 | tr -d '\n') $(printf '%s\n' "$p" | cut -f5 | tr -d '\n')" "$want_q $want_i"
+done
 mkdir -p "$dir/sine/espeak-ng-data"
 ESPEAK_DATA_PATH="$dir/sine" "$scande" --liber I --recita 1 --tympanum --wav "$dir/t2.wav" >/dev/null 2>&1
 expect_eq "recita --tympanum without the voice's data" "$?" 0

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <set>
+
 #include "applicatio/applicatio.h"
 #include "notae.h"
 #include "numerusromanus.h"
@@ -34,6 +36,16 @@ class ApplicatioTest : public QObject {
     {
         a.scandor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&a.scandor));
+    }
+
+    // Sets the verse dialog's spinners to verse n with the student's clicks:
+    // the units' click shows the verse.
+    static void pone(TScandor2& d, int n)
+    {
+        d.UpDown3->setValue(n / 100 * 100);
+        d.UpDown2->setValue(n % 100 / 10 * 10);
+        d.UpDown1->setValue((n % 10 + d.UpDown1->maximum()) % (d.UpDown1->maximum() + 1));
+        d.UpDown1->stepUp();
     }
 
 private slots:
@@ -94,6 +106,174 @@ private slots:
             p.Pergisne->click();
             QVERIFY(p.Libri[0]->isEnabled() && p.Textumaperire1->isEnabled());
         }
+    }
+
+    // A book of each work through its submenu: its caption, the verse
+    // dialog's spinners stopping at its last line, Alea and the random draw
+    // staying in it with each line in its metre, and the book named as a
+    // record of attempts names it. Book VI of the Aeneid is as at the start.
+    void aBookOfEachWork_data()
+    {
+        QTest::addColumn<int>("opus");
+        QTest::addColumn<int>("numerus");
+        QTest::addColumn<QString>("titulus");
+        QTest::addColumn<QString>("nomen");
+        QTest::newRow("Met. III") << static_cast<int>(scansio::Opus::metamorphoses) << 3
+                                  << QStringLiteral("P. Ovidi Nasonis Metamorphoseon Liber Tertius")
+                                  << QStringLiteral("Met. III");
+        QTest::newRow("Am. I") << static_cast<int>(scansio::Opus::amores) << 1
+                               << QStringLiteral("P. Ovidi Nasonis Amorum Liber Primus") << QStringLiteral("Am. I");
+        QTest::newRow("Met. XV") << static_cast<int>(scansio::Opus::metamorphoses) << 15
+                                 << QStringLiteral("P. Ovidi Nasonis Metamorphoseon Liber Quintus Decimus")
+                                 << QStringLiteral("Met. XV");
+        QTest::newRow("Aen. VI") << static_cast<int>(scansio::Opus::aeneis) << 6
+                                 << QStringLiteral("P. Vergili Maronis Aeneidos Liber Sextus") << QStringLiteral("VI");
+    }
+
+    void aBookOfEachWork()
+    {
+        QFETCH(int, opus);
+        QFETCH(int, numerus);
+        QFETCH(QString, titulus);
+        QFETCH(QString, nomen);
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        const auto& opera = p.Opera;
+        QCOMPARE(opera[0].size(), std::size_t{12});
+        QCOMPARE(opera[1].size(), std::size_t{15});
+        QCOMPARE(opera[2].size(), std::size_t{3});
+        QAction* actio = opera[static_cast<std::size_t>(opus)][static_cast<std::size_t>(numerus - 1)];
+        QCOMPARE(actio->text(), QString::fromStdString(numerusromanus(numerus)) + QStringLiteral(". ") + titulus);
+        p.Libri[0]->trigger(); // from another book
+        actio->trigger();
+        QVERIFY(actio->isChecked() && !p.Libri[0]->isChecked());
+        QCOMPARE(a.scandor.windowTitle(), titulus);
+
+        const scansio::Liber& liber = scansio::liber(static_cast<scansio::Opus>(opus), numerus);
+        QCOMPARE(&a.scandor.liber(), &liber);
+        a.scandor2().show();
+        QCOMPARE(a.scandor2().UpDown3->maximum(), liber.numerus() / 100 * 100);
+        const int ultimus = liber.numerus() - 1; // the last verse, before the closing empty line
+        pone(a.scandor2(), ultimus);
+        QCOMPARE(a.scandor2().numeruselectus, ultimus);
+        QCOMPARE(a.scandor2().Versus->text().toLatin1(),
+            QByteArray(liber.versus(ultimus - 1).data(), qsizetype(liber.versus(ultimus - 1).size())));
+        a.scandor2().Cancello->click();
+
+        std::set<scansio::Metrum> metra;
+        for (std::uint64_t semen = 0; semen < 12; ++semen) {
+            if (semen == 0)
+                p.Alea->click();
+            else
+                a.scandor.sortireversum(semen);
+            QVERIFY(a.scandor.notans());
+            const auto& s = a.scandor.status();
+            QCOMPARE(QString::fromStdString(s.liber), nomen);
+            QVERIFY(s.numerusversus < liber.numerus());
+            QCOMPARE(s.versusdiscipuli, scansio::purgaversum(liber.versus(s.numerusversus)));
+            QCOMPARE(s.metrum, liber.metrum(s.numerusversus));
+            metra.insert(s.metrum);
+            p.Laboravi->click();
+            p.Pergisne->click();
+        }
+        QCOMPARE(metra.size(), std::size_t{liber.elegi() ? 2u : 1u});
+    }
+
+    // The verse dialog on a book of the Amores names the poem and the verse
+    // of the number chosen, and on a couplet's second line starts a
+    // pentameter; on the Aeneid it names no poem.
+    void thePoemOfAVerseOfTheAmores()
+    {
+        Applicatio a;
+        monstra(a);
+        TScandor2& d = a.scandor2();
+        d.show();
+        pone(d, 124);
+        QVERIFY(!d.Versus->text().isEmpty() && d.Carmen->isHidden());
+        d.Cancello->click();
+
+        a.scandor.partes().Opera[static_cast<std::size_t>(scansio::Opus::amores)][0]->trigger();
+        d.show();
+        const struct {
+            int numerus;
+            const char* carmen;
+        } casus[] = {
+            {2, "epigramma, versus II"},
+            {124, "carmen IV, versus XII"},
+            {779, ""}, // the closing empty line
+            {8, "carmen I, versus IV"},
+        };
+        for (const auto& c : casus) {
+            pone(d, c.numerus);
+            QCOMPARE(d.numeruselectus, c.numerus);
+            QCOMPARE(d.Carmen->text(), QString::fromLatin1(c.carmen));
+            QCOMPARE(d.Carmen->isVisible(), *c.carmen != 0);
+        }
+        d.Consentio->click();
+        QVERIFY(a.scandor.notans() && d.isHidden());
+        QCOMPARE(a.scandor.status().metrum, scansio::Metrum::pentametrum);
+        QCOMPARE(a.scandor.status().versusmagistri, std::string("|dicitur| atqu u|num| // surripu|isse pe|dem|"));
+        QCOMPARE(a.scandor.status().liber, std::string("Am. I"));
+        QCOMPARE(a.scandor.partes().Numerus->text(), QStringLiteral("Nunc versum VIII scandimus"));
+        // the dialog opens again without a poem
+        a.scandor.partes().Laboravi->click();
+        a.scandor.partes().Pergisne->click();
+        d.show();
+        QVERIFY(d.Carmen->isHidden() && d.Carmen->text().isEmpty());
+    }
+
+    // A teacher's text that declares "metrum: elegi": its even lines are
+    // pentameters in the dialog and the draw; a metre the program does not
+    // know is said, and the text chosen before stays.
+    void aTeachersElegiacText()
+    {
+        QTemporaryDir dir;
+        const QString elegi = dir.filePath(QStringLiteral("Amores.txt"));
+        QFile f(elegi);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("metrum: elegi\nArma gravi numero violentaque bella parabam\n"
+                "edere, materia conveniente modis.\n");
+        f.close();
+        const QString iambi = dir.filePath(QStringLiteral("Iambi.txt"));
+        QFile g(iambi);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("metrum: iambi\nphaselus ille quem videtis hospites\n");
+        g.close();
+
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        QVERIFY(a.scandor.aperitextum(elegi));
+        QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Amores.txt"));
+        QCOMPARE(a.scandor.liber().numerus(), 2);
+        a.scandor2().show();
+        QCOMPARE(a.scandor2().UpDown1->maximum(), 2);
+        pone(a.scandor2(), 2);
+        QCOMPARE(a.scandor2().Versus->text(), QStringLiteral("edere, materia conveniente modis."));
+        QVERIFY(a.scandor2().Carmen->isHidden());
+        a.scandor2().Consentio->click();
+        QVERIFY(a.scandor.notans());
+        QCOMPARE(a.scandor.status().metrum, scansio::Metrum::pentametrum);
+        QCOMPARE(a.scandor.status().versusmagistri, std::string("|edere| materi|a| // conveni|ente mo|dis|"));
+        p.Laboravi->click();
+        p.Pergisne->click();
+        std::set<scansio::Metrum> metra;
+        for (std::uint64_t semen = 1; semen < 9; ++semen) {
+            a.scandor.sortireversum(semen);
+            const auto& s = a.scandor.status();
+            QCOMPARE(s.metrum, s.numerusversus == 1 ? scansio::Metrum::pentametrum : scansio::Metrum::hexametrum);
+            metra.insert(s.metrum);
+            p.Laboravi->click();
+            p.Pergisne->click();
+        }
+        QCOMPARE(metra.size(), std::size_t{2});
+
+        Nuntii nuntii;
+        QVERIFY(!a.scandor.aperitextum(iambi));
+        QTRY_COMPARE(nuntii.size(), 1);
+        QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Amores.txt"));
+        QVERIFY(a.scandor.liber().elegi());
     }
 
     // A teacher's own text: its name in the caption, its lines in the dialog
@@ -175,7 +355,9 @@ private slots:
         QVERIFY2(lexicon, "no mark of verse XXII names the lexicon");
     }
 
-    void aRefusalWithSoundIsSpoken()
+    // With the sound on the refusal is spoken; here no sound server can play
+    // it, so it is shown in writing as well.
+    void aRefusalWithSoundIsSpokenOrWritten()
     {
         Applicatio a;
         monstra(a);
@@ -184,8 +366,10 @@ private slots:
         a.scandor2().Versus->setText(QStringLiteral("externique iterum thalami."));
         a.scandor2().Consentio->click();
         QCOMPARE(a.scandor.sonus().ultima(), exercitatio::Clip::rursus);
+        QCOMPARE(a.scandor.sonus().rogationes(exercitatio::Clip::rursus), 1);
         QVERIFY(!a.scandor.notans());
-        QVERIFY(a.scandor2().NonPossum->isHidden());
+        QVERIFY(a.scandor2().NonPossum->isVisible());
+        QVERIFY(!a.scandor2().NonPossum->text().isEmpty());
     }
 
     void helpPausesTheCountdownAndClaudereResumesIt()

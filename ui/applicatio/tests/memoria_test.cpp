@@ -5,6 +5,7 @@
 // menu "Historia", a fault told once while the exercise goes on, deletion
 // after a question, the teacher's export of chosen days.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -119,6 +120,34 @@ private slots:
         QDir().mkpath(dir.path());
     }
 
+    // The settings' folder cannot be made (a file stands where it should
+    // be; no permission bit, so that it holds for root too): the first change
+    // of a setting says so in Latin, and no later change says it again.
+    void settingsThatCannotBeWrittenAreToldOnce()
+    {
+        QFile obex(dir.filePath(QStringLiteral("obex")));
+        QVERIFY(obex.open(QIODevice::WriteOnly));
+        obex.close();
+        const QString via = dir.filePath(QStringLiteral("obex/scandor/scandor.conf"));
+        TScandor w;
+        w.aperimemoriam(historia(), via);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(nuntii().isEmpty());
+        w.sonusClick();
+        QTRY_COMPARE(nuntii().size(), 1);
+        const QString textus = nuntii().constFirst()->text();
+        QVERIFY2(textus.startsWith(QStringLiteral("Optiones servare non possum")) && textus.contains(via),
+            qPrintable(textus));
+        w.sonusClick();
+        w.eligelibrum(3);
+        w.partes().Doctior1->trigger();
+        QTest::qWait(100);
+        QCOMPARE(nuntii().size(), 1);
+        QVERIFY(!QFile::exists(via));
+        QVERIFY(w.status().sonusvolo == false && w.status().doctior); // the run keeps them
+    }
+
     void aFirstStartIsTodaysStart()
     {
         Applicatio a;
@@ -198,6 +227,58 @@ private slots:
         QVERIFY(!a.scandor.partes().Clepsydra->isActive());
     }
 
+    // A book of another work chosen from the menu comes back at the next
+    // start with its work; the history names the book of each attempt as a
+    // citation, the number of the verse inside it.
+    void theWorkComesBackAndTheHistoryNamesIt()
+    {
+        constexpr auto met = static_cast<std::size_t>(scansio::Opus::metamorphoses);
+        constexpr auto am = static_cast<std::size_t>(scansio::Opus::amores);
+        QList<int> numeri;
+        {
+            Applicatio a;
+            incipe(a);
+            const auto& p = a.scandor.partes();
+            p.Opera[met][2]->trigger();
+            for (std::uint64_t semen : {5, 6}) {
+                a.scandor.sortireversum(semen);
+                numeri << a.scandor.status().numerusversus + 1;
+                preme(p.scansiodiscipuli, exercitatio::primavocalis(a.scandor.status())); // the log takes it
+                p.Laboravi->click();
+                p.Pergisne->click();
+            }
+        }
+        const auto r = ordines(historia(), QStringLiteral("SELECT liber, numerus FROM conatus ORDER BY id"));
+        QCOMPARE(r.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(r[k][QStringLiteral("liber")].toString(), QStringLiteral("Met. III"));
+            QCOMPARE(r[k][QStringLiteral("numerus")].toInt(), numeri[k]);
+        }
+        {
+            Applicatio a;
+            incipe(a);
+            const auto& p = a.scandor.partes();
+            QVERIFY(p.Opera[met][2]->isChecked() && !p.Libri[5]->isChecked());
+            QCOMPARE(a.scandor.windowTitle(), QStringLiteral("P. Ovidi Nasonis Metamorphoseon Liber Tertius"));
+            QCOMPARE(&a.scandor.liber(), &scansio::liber(scansio::Opus::metamorphoses, 3));
+            p.Opera[am][0]->trigger();
+        }
+        const optiones::Praeferentiae::Locus l = optiones::Praeferentiae(praeferentiae()).locus();
+        QVERIFY(l.opus == scansio::Opus::amores && l.liber == 1);
+        {
+            Applicatio a;
+            incipe(a);
+            QVERIFY(a.scandor.partes().Opera[am][0]->isChecked());
+            QCOMPARE(a.scandor.windowTitle(), QStringLiteral("P. Ovidi Nasonis Amorum Liber Primus"));
+            // back to the Aeneid: its book alone, as a file of before held it
+            a.scandor.partes().Libri[3]->trigger();
+        }
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).lege(QStringLiteral("opus")).toString(), QStringLiteral("aeneis"));
+        Applicatio a;
+        incipe(a);
+        QVERIFY(a.scandor.partes().Libri[3]->isChecked());
+    }
+
     // The remembered settings are the window's state however often they are
     // read (an option that toggled itself on each reading would be switched
     // off by the second, and saved so); reading them writes nothing.
@@ -206,7 +287,8 @@ private slots:
         QDir().mkpath(QFileInfo(praeferentiae()).path());
         QFile f(praeferentiae());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        const QByteArray textus = "[optiones]\nhorologium=false\nspatium=150\nsonus=true\nliber=2\ndoctior=true\n";
+        const QByteArray textus
+            = "[optiones]\nhorologium=false\nspatium=150\nsonus=true\nliber=2\ndoctior=true\nbrevis=200\ntympanum=true\n";
         f.write(textus);
         f.close();
         Applicatio a;
@@ -219,6 +301,10 @@ private slots:
             QVERIFY(s.sonusvolo && p.Sonus1->isChecked() && p.sonus->isEnabled());
             QVERIFY(s.doctior && p.Doctior1->isChecked());
             QVERIFY(p.Libri[1]->isChecked());
+            // Recita's drum, and its tempo checked in its menu
+            QVERIFY(a.scandor.tympanum() && p.Tympanum1->isChecked());
+            QCOMPARE(a.scandor.brevis(), 200);
+            QVERIFY(p.Celeritas->checkedAction() && p.Celeritas->checkedAction()->data().toInt() == 200);
         }
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), textus);
@@ -229,6 +315,11 @@ private slots:
         a.scandor.partes().sonus->click();
         QCOMPARE(optiones::Praeferentiae(praeferentiae()).sonus(), false);
         QCOMPARE(optiones::Praeferentiae(praeferentiae()).spatium(), 150);
+        a.scandor.partes().Tympanum1->trigger();
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).tympanum(), false);
+        a.scandor.partes().Celeritas->actions().constFirst()->trigger(); // the slowest
+        QCOMPARE(optiones::Praeferentiae(praeferentiae()).brevis(), 500);
+        QCOMPARE(a.scandor.brevis(), 500);
     }
 
     // The row is in the file when the handler returns, before the window has
@@ -362,15 +453,20 @@ private slots:
         QCOMPARE(h.Exportare1->text(), QStringLiteral("&Exportare ..."));
         QCOMPARE(h.Delere1->text(), QStringLiteral("&Delere ..."));
         // one mnemonic per menu of the bar and per item of this menu; no
-        // shortcut but the drill's (Ctrl+E)
+        // shortcut anywhere but Recita's, which no button of the window takes,
+        // and the drill's (Ctrl+E)
         const auto littera = [](const QString& t) { return t.at(t.indexOf(QLatin1Char('&')) + 1).toLower(); };
         QSet<QChar> summae;
         for (QAction* m : mb->actions()) {
             QVERIFY(!summae.contains(littera(m->text())));
             summae.insert(littera(m->text()));
             for (QAction* i : m->menu()->actions())
-                QVERIFY2(i->shortcut().isEmpty() || i == a.scandor.partes().Exercitatio1, qPrintable(i->text()));
+                QVERIFY2(i->shortcut().isEmpty() || i == a.scandor.partes().Recita1
+                             || i == a.scandor.partes().Exercitatio1, qPrintable(i->text()));
         }
+        const QKeySequence recita = a.scandor.partes().Recita1->shortcut();
+        QCOMPARE(recita, QKeySequence(Qt::CTRL | Qt::Key_R));
+        QVERIFY(recita != a.scandor.partes().Laboravi->shortcut() && recita != a.scandor.partes().Pergisne->shortcut());
         QSet<QChar> res;
         for (QAction* i : h.Historia1->actions()) {
             QVERIFY2(!res.contains(littera(i->text())), qPrintable(i->text()));

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -51,6 +53,50 @@ int atramentum(const QImage& img, int x, int y0, int y1, QRgb fundus)
     for (int y = y0; y < y1 && x >= 0 && x < img.width(); ++y)
         n += img.pixel(x, y) != fundus ? 1 : 0;
     return n;
+}
+
+// A pixel of the colour itself, or nearly: not a blend half-way to the background.
+bool plenus(QRgb p, QRgb color)
+{
+    return std::abs(qRed(p) - qRed(color)) + std::abs(qGreen(p) - qGreen(color)) + std::abs(qBlue(p) - qBlue(color)) <= 60;
+}
+
+// The longest run of pixels of the full colour, down (or across) a line of pixels.
+int cursus(const QImage& img, QPoint a, QPoint gradus, int n, QRgb color)
+{
+    int optimus = 0, hic = 0;
+    for (int k = 0; k < n; ++k, a += gradus) {
+        hic = img.valid(a) && plenus(img.pixel(a), color) ? hic + 1 : 0;
+        optimus = std::max(optimus, hic);
+    }
+    return optimus;
+}
+
+// How thick the long marks of a row of cells are at their thinnest, and how
+// thick the short marks' stems: runs of the full colour, never the
+// anti-aliased blend of the colour and the background.
+struct Crassitudines {
+    int longa = 1 << 20, brevis = 0;
+};
+void metire(Crassitudines& c, const QImage& img, QRect cella, char nota, QRgb color)
+{
+    int maximus = 0;
+    if (nota == 'U') {
+        // a stem, across, half-way down the letter's full-colour pixels
+        int supra = -1, infra = -1;
+        for (int y = cella.top(); y <= cella.bottom(); ++y) {
+            if (cursus(img, {cella.left(), y}, {1, 0}, cella.width(), color) > 0) {
+                supra = supra < 0 ? y : supra;
+                infra = y;
+            }
+        }
+        if (supra >= 0)
+            c.brevis = std::max(c.brevis, cursus(img, {cella.left(), (supra + infra) / 2}, {1, 0}, cella.width(), color));
+    } else {
+        for (int x = cella.left(); x <= cella.right(); ++x)
+            maximus = std::max(maximus, cursus(img, {x, cella.top()}, {0, 1}, cella.height(), color));
+        c.longa = std::min(c.longa, maximus);
+    }
 }
 
 } // namespace
@@ -110,6 +156,80 @@ private slots:
                                .arg(dpr)));
         }
         QVERIFY2(summa > 3 * n / 2, "hardly anything was drawn");
+    }
+
+    // The long mark is as heavy and as saturated as the short one: at every
+    // scale a bar of the row's full colour at least two pixels thick (at
+    // scale 1), and no thinner than the stem of the "U".
+    void longaUtBrevis_data()
+    {
+        QTest::addColumn<int>("genus");
+        QTest::addColumn<QRgb>("color");
+        QTest::newRow("student's marks") << int(Cancelli::Genus::notaediscipuli) << QRgb(0xff0000ff);
+        QTest::newRow("engine's marks") << int(Cancelli::Genus::notaemagistri) << QRgb(0xffff0000);
+    }
+
+    void longaUtBrevis()
+    {
+        QFETCH(int, genus);
+        QFETCH(QRgb, color);
+        const auto e = exercitium(1);
+        const std::string linea = genus == int(Cancelli::Genus::notaediscipuli) ? e.notaediscipuli : e.notaemagistri;
+        Cancelli c(static_cast<Cancelli::Genus>(genus), 30, nullptr);
+        c.setGeometry(0, 0, 610, 30);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.ponecolumnas(int(linea.size()));
+        c.pinge(linea);
+        const QImage img = c.grab().toImage();
+        const qreal dpr = img.devicePixelRatio();
+        const int w = c.latitudocolumnae();
+        Crassitudines k;
+        int longae = 0;
+        for (std::size_t j = 0; j < linea.size(); ++j) {
+            if (linea[j] != '_' && linea[j] != 'U' && linea[j] != '?')
+                continue;
+            const QRect cella(int(std::ceil(int(j) * w * dpr)), 0, int(w * dpr), int(30 * dpr));
+            metire(k, img, cella, linea[j] == '?' ? '_' : linea[j], color); // "?" is "U" over a long mark
+            longae += linea[j] != 'U';
+        }
+        QVERIFY(longae > 0 && k.brevis > 0);
+        QVERIFY2(k.longa >= int(2 * dpr) && k.longa >= k.brevis,
+            qPrintable(QStringLiteral("long mark %1 pixels of full colour, the short one's stem %2, at scale %3")
+                           .arg(k.longa).arg(k.brevis).arg(dpr)));
+    }
+
+    // The same in the log view, black on its cells.
+    void longaUtBrevisInVisu()
+    {
+        exercitatio::Acta acta;
+        acta.inscribeconatum(exercitium(1));
+        Visus v(acta, nullptr);
+        v.setGeometry(0, 0, 625, 120);
+        v.adscribe();
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        const QImage img = v.viewport()->grab().toImage();
+        const qreal dpr = img.devicePixelRatio();
+        const auto& o = v.ordines();
+        Crassitudines k;
+        int longae = 0;
+        for (int r = 0; r < o.rowCount(); ++r) {
+            for (int c = 0; c < o.columnCount(); ++c) {
+                const QString t = o.index(r, c).data().toString();
+                if (t != QLatin1String("_") && t != QLatin1String("U"))
+                    continue;
+                const QRect cella(int(std::ceil(v.columnViewportPosition(c) * dpr)),
+                    int(std::ceil(v.rowViewportPosition(r) * dpr)), int(v.columnWidth(c) * dpr),
+                    int(v.rowHeight(r) * dpr));
+                metire(k, img, cella, char(t[0].toLatin1()), 0xff000000);
+                longae += t == QLatin1String("_");
+            }
+        }
+        QVERIFY(longae > 0 && k.brevis > 0);
+        QVERIFY2(k.longa >= int(2 * dpr) && k.longa >= k.brevis,
+            qPrintable(QStringLiteral("long mark %1 pixels of full black, the short one's stem %2, at scale %3")
+                           .arg(k.longa).arg(k.brevis).arg(dpr)));
     }
 
     void visus()

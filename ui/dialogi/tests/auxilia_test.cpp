@@ -35,13 +35,13 @@ private slots:
     void de();
 };
 
-// The 34 lines byte for byte: tabs, the blanks that end three lines, the quotes.
+// The 45 lines byte for byte: tabs, the blanks that end three lines, the quotes.
 void ProbatioAuxilia::textus()
 {
     QFile f(QStringLiteral(AUXILIUM_EXPECTATUM));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray expectatum = f.readAll();
-    QCOMPARE(expectatum.count('\n'), 33);
+    QCOMPARE(expectatum.count('\n'), 44);
 
     DominusFictus dominus;
     TAuxilia a(dominus, nullptr);

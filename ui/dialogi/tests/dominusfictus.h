@@ -35,11 +35,13 @@ public:
         notatio = true;
         activa = exercitium.horologiumvolo;
     }
-    void sona(exercitatio::Clip clip) override
+    bool sona(exercitatio::Clip clip) override
     {
         const std::string_view n = exercitatio::nomen(clip);
         acta << QStringLiteral("sona ") + QString::fromLatin1(n.data(), qsizetype(n.size()));
+        return audietur;
     }
+    bool audietur = true; // whether a sound server would play it
     void ponehorologium(bool volo) override
     {
         acta << (volo ? QStringLiteral("horologium volo") : QStringLiteral("horologium nolo"));

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the four secondary windows for the documentation, taken as the
 // student sees them: the verse dialog on verse CXXIII, the same dialog
-// refusing it, the clock dialog, the help window and the About box.
-// Writes metrum2.png, metrum2-recusatio.png, horologium.png, auxilia.png and
+// refusing it, the dialog on a verse of the Amores with its poem, the clock
+// dialog, the help window and the About box. Writes metrum2.png,
+// metrum2-recusatio.png, metrum2-carmen.png, horologium.png, auxilia.png and
 // de.png into the directory named by SCANDOR_IMAGINES.
 
 #include "dialogi/Auxilium.h"
@@ -79,6 +80,18 @@ int main(int argc, char** argv)
         metrum.Cancello->click();
     });
     metrum.aperi();
+
+    // Am. I, line CXXIV: the twelfth verse of the fourth poem
+    dominus.libellus = scansio::liber(scansio::Opus::amores, 1);
+    QTimer::singleShot(0, &metrum, [&] {
+        pulsa(metrum.UpDown3, 1);
+        pulsa(metrum.UpDown2, 2);
+        pulsa(metrum.UpDown1, 4);
+        bene &= serva(metrum, dir, "metrum2-carmen.png");
+        metrum.Cancello->click();
+    });
+    metrum.aperi();
+    dominus.libellus.reset();
 
     THorologium horologium(dominus, nullptr);
     QTimer::singleShot(0, &horologium, [&] {

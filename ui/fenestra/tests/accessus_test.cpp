@@ -238,8 +238,10 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto& p = w.partes();
-        const QStringList instrumenta{"Electio", "Alea", "Visus", "Vestigia", "Tempus", "Sonus", "Auxilium", "Exitus"};
-        const QList<QToolButton*> b{p.Eligere, p.Alea, p.Videre, p.Imprimere, p.Tempus, p.sonus, p.Auxilium, p.Exire};
+        const QStringList instrumenta{"Electio", "Alea", "Visus", "Vestigia", "Tempus", "Sonus", "Recita", "Auxilium",
+            "Exitus"};
+        const QList<QToolButton*> b{p.Eligere, p.Alea, p.Videre, p.Imprimere, p.Tempus, p.sonus, p.Recita, p.Auxilium,
+            p.Exire};
         for (int k = 0; k < b.size(); ++k) {
             QCOMPARE(acc(b[k])->text(QAccessible::Name), instrumenta[k]);
             // a button that can be pressed offers the reader to press it

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Screenshots of the main window for the README: idle, a marked attempt and a
-// judged one. Run under a real X server (scripts/imagines.sh uses Xvfb):
+// Screenshots of the main window for the README: idle, a marked attempt, a
+// judged one, its reasons, its recitation and the log. Run under a real X
+// server (scripts/imagines.sh uses Xvfb):
 //   imagines_fenestrae <directory>
 #include <QApplication>
 #include <QDir>
@@ -11,9 +12,11 @@
 #include <QHelpEvent>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 #include "fenestra/Metrum1.h"
+#include "recitatio.h"
 #include "cancelli/cancelli.h"
 #include "corpus.h"
 
@@ -75,8 +78,42 @@ int main(int argc, char** argv)
         s->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(QDir(dir).filePath(QStringLiteral("scandor-cur.png")));
     QToolTip::hideText();
 
+    // Recita: the fourth syllable lights up as it sounds
+    p.Recita->click();
+    QTest::qWait(exercitatio::brevisdefalta * 6 + 100);
+    serva(w, dir, "scandor-recitans.png");
+    w.Recita1Click();
+
     p.Pergisne->click();
     p.Videre1->trigger();
     serva(w, dir, "scandor-visus.png");
+    w.hide();
+
+    // A pentameter of the Amores judged in a window of its own: every
+    // syllable, the elision and the five bars right, the caesura after the
+    // first word instead of at the diaeresis
+    TScandor v;
+    v.show();
+    if (!QTest::qWaitForWindowExposed(&v))
+        return 1;
+    const auto& q = v.partes();
+    q.Opera[static_cast<std::size_t>(scansio::Opus::amores)][0]->trigger();
+    v.status().elige(v.liber().versus(7), v.liber().metrum(7));
+    v.status().numerusversus = 7;
+    v.status().liber = v.liber().nomen();
+    v.incipeexercitium();
+    for (int k = 0; k < 23; ++k)
+        v.ClepsydraTimer();
+    preme(q.hexamdiscipuli, 13);
+    for (int c : {2, 2, 4, 6, 9, 9, 15, 15, 17, 17, 21, 21, 24, 26, 27, 27, 30, 33, 35, 35})
+        preme(q.scansiodiscipuli, c);
+    preme(q.hexamdiscipuli, 19, Qt::RightButton);
+    for (int c : {34, 27, 18, 15, 7})
+        preme(q.scansiodiscipuli, c, Qt::RightButton);
+    const std::string& linea = v.status().versusdiscipuli;
+    preme(q.hexamdiscipuli, static_cast<int>(linea.find("//")) + 1, Qt::RightButton);
+    preme(q.hexamdiscipuli, static_cast<int>(linea.find(' ')) + 1, Qt::RightButton);
+    q.Laboravi->click();
+    serva(v, dir, "scandor-pentameter.png");
     return 0;
 }

@@ -11,7 +11,10 @@
 #include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -29,9 +34,11 @@
 #include "nuntii.h"
 #include "impressio/officina.h"
 #include "corpus.h"
+#include "liber.h"
 #include "sonus/sonus.h"
 #include "cancelli/visus.h"
 #include "acta.h"
+#include "notae.h"
 
 namespace {
 
@@ -134,6 +141,128 @@ private slots:
             QVERIFY(a->shortcut().isEmpty());
         QCOMPARE(p.Versumeligere1->text(), QStringLiteral("Versum &eligere"));
         QCOMPARE(p.De1->text(), QStringLiteral("&De ..."));
+    }
+
+    // Alt and a letter choose an item of the open menu: no two items of one
+    // menu (nor two menus of the bar) may share that letter, or the letter
+    // only moves between them and Enter takes whichever comes next.
+    void noTwoItemsOfAMenuShareALetter()
+    {
+        const auto littera = [](const QString& t) -> QChar {
+            for (qsizetype k = 0; k + 1 < t.size(); ++k) {
+                if (t[k] != u'&')
+                    continue;
+                if (t[k + 1] != u'&')
+                    return t[k + 1].toLower();
+                ++k; // "&&" is a written ampersand
+            }
+            return {};
+        };
+        std::function<void(const QString&, const QList<QAction*>&)> perambula;
+        perambula = [&](const QString& nomen, const QList<QAction*>& actiones) {
+            QHash<QChar, QString> visae;
+            for (QAction* a : actiones) {
+                if (a->isSeparator())
+                    continue;
+                const QChar c = littera(a->text());
+                if (!c.isNull()) {
+                    QVERIFY2(!visae.contains(c),
+                        qPrintable(nomen + QStringLiteral(": ") + visae.value(c) + QStringLiteral(" / ") + a->text()));
+                    visae.insert(c, a->text());
+                }
+                if (a->menu() != nullptr)
+                    perambula(a->text(), a->menu()->actions());
+            }
+        };
+        const QList<QAction*> tabula = w_->menuBar()->actions();
+        QVERIFY(tabula.size() >= 4);
+        perambula(QStringLiteral("menubar"), tabula);
+        // the caption reads the same, only its letter moved
+        QCOMPARE(QString(w_->partes().Exire1->text()).remove(u'&'), QStringLiteral("Exire"));
+    }
+
+    // The log view, once shown, scrolls by the keys the student presses.
+    void theLogScrollsByTheKeys()
+    {
+        TScandor& w = *w_;
+        for (int k = 0; k < 25; ++k)
+            unumconatum(w);
+        w.partes().Videre->click();
+        Visus* v = w.partes().OmnesScansi;
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v));
+        QScrollBar* s = v->verticalScrollBar();
+        QVERIFY(s->maximum() > 2 * s->pageStep());
+        QCOMPARE(s->value(), 0);
+        struct {
+            Qt::Key clavis;
+            int (*quo)(const QScrollBar&, int ante);
+        } const casus[] = {
+            {Qt::Key_Down, [](const QScrollBar& b, int a) { return a + b.singleStep(); }},
+            {Qt::Key_PageDown, [](const QScrollBar& b, int a) { return a + b.pageStep(); }},
+            {Qt::Key_Up, [](const QScrollBar& b, int a) { return a - b.singleStep(); }},
+            {Qt::Key_End, [](const QScrollBar& b, int) { return b.maximum(); }},
+            {Qt::Key_PageUp, [](const QScrollBar& b, int a) { return a - b.pageStep(); }},
+            {Qt::Key_Home, [](const QScrollBar&, int) { return 0; }},
+        };
+        for (const auto& k : casus) {
+            const int ante = s->value();
+            QTest::keyClick(QApplication::focusWidget(), k.clavis);
+            QCOMPARE(s->value(), k.quo(*s, ante));
+        }
+    }
+
+    // Book I, verse II: the engine keeps "U U U" in the fifth foot. Its row
+    // shows both values at that place, and "Cur ?" tells why.
+    void theEnginesRowShowsBothValuesWhereItContradictsTheMetre()
+    {
+        TScandor& w = *w_;
+        QVERIFY(w.status().elige(scansio::liber(1).versus(1)));
+        w.incipeexercitium();
+        w.scansiodiscipuliKeyPress(Qt::Key_U, QStringLiteral("u")); // one mark, on the first vowel
+        w.partes().Laboravi->click();
+        Cancelli* m = w.partes().scansiomagistri;
+        QVERIFY(m->isVisible());
+        const std::string& ostensa = m->linea();
+        const std::string& notae = w.status().notaemagistri;
+        QCOMPARE(ostensa.size(), notae.size());
+        int duplices = 0;
+        for (std::size_t k = 0; k < notae.size(); ++k) {
+            if (ostensa[k] == notae[k])
+                continue;
+            QCOMPARE(ostensa[k], '?');
+            QVERIFY2(m->ratio(int(k)).startsWith(QStringLiteral("ex metro longa ; regula brevem dat : ")),
+                qPrintable(m->ratio(int(k))));
+            ++duplices;
+        }
+        QCOMPARE(duplices, 1);
+    }
+
+    // A teacher's text whose lines scan only lexicon first, read with
+    // "Machina doctior", then drawn from with the option off: Alea says why
+    // nothing starts, instead of doing nothing.
+    void aTextThatScansOnlyWithTheLexiconSaysSoWithoutIt()
+    {
+        TScandor& w = *w_;
+        QTemporaryDir d;
+        const QString via = d.filePath(QStringLiteral("docta.txt"));
+        QFile f(via);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("At pius Aeneas arces quibus altus Apollo\nremigium alarum posuitque immania templa.\n");
+        f.close();
+        w.partes().Doctior1->trigger();
+        QVERIFY(w.status().doctior);
+        QVERIFY(w.aperitextum(via));
+        w.partes().Doctior1->trigger();
+        QVERIFY(!w.status().doctior);
+        Nuntii nuntii;
+        w.partes().Alea->click();
+        QVERIFY(!w.notans());
+        QTRY_COMPARE(nuntii.size(), 1);
+        QVERIFY2(nuntii.lecti()[0].textus.contains(QStringLiteral("Machina doctiore")), qPrintable(nuntii.omnes()));
+        // with the option back on, the draw starts a verse
+        w.partes().Doctior1->trigger();
+        w.partes().Alea->click();
+        QVERIFY(w.notans());
     }
 
     void aWhollyRightExerciseWithTheMouse()
@@ -438,6 +567,27 @@ private slots:
         QCOMPARE(w.sonus().rogationes(exercitatio::Clip::carillon), 1); // the chime rings with the sound off
     }
 
+    // "Laboravi" with nothing marked shows neither the engine's rows nor a
+    // line of the log: the student's rows should then give none of the
+    // engine's marks away either, by a frame or by a reason under the pointer.
+    void nothingMarkedOnLaboraviFramesNothing()
+    {
+        TScandor& w = *w_;
+        const auto& p = w.partes();
+        elige(w, 1);
+        p.Laboravi->click();
+        QVERIFY(w.status().nihilactum);
+        QVERIFY(p.scansiomagistri->isHidden());
+        int framed = 0;
+        for (int k = 0; k < static_cast<int>(w.status().versusdiscipuli.size()); ++k)
+            framed += p.scansiodiscipuli->iudicium(k) != Cancelli::Iudicium::nullum
+                || p.hexamdiscipuli->iudicium(k) != Cancelli::Iudicium::nullum;
+        QCOMPARE(framed, 0);
+        // and no reason under the pointer tells where a mark goes
+        for (int k = 0; k < static_cast<int>(w.status().versusdiscipuli.size()); ++k)
+            QVERIFY(p.scansiodiscipuli->ratio(k).isEmpty() && p.hexamdiscipuli->ratio(k).isEmpty());
+    }
+
     void withSoundTheCommentsEndWithVtPergas()
     {
         TScandor& w = *w_;
@@ -477,6 +627,217 @@ private slots:
         p.Laboravi->click();
         p.Pergisne->click();
         QVERIFY(!p.Tempus->isEnabled() && p.Tempus1->isEnabled());
+    }
+
+    // A pentameter of the Amores marked with the mouse and judged: the
+    // student's copy of the engine's scansion (five bars, the diaeresis as
+    // the caesura), then one slip at a time on each count. The counters, the
+    // engine's rows, and the log view's reasons in the pentameter's terms.
+    void aPentameterJudged_data()
+    {
+        QTest::addColumn<int>("lapsus");
+        QTest::addColumn<QString>("vexilla"); // nihil, pros n/b/m, prava, scans n/b/m, caes n/b/m, recta
+        QTest::newRow("all right") << 0 << QStringLiteral("001000100101");
+        QTest::newRow("the free last syllable short, by the keys") << 1 << QStringLiteral("001000100101");
+        QTest::newRow("prosody: the long at the middle short") << 2 << QStringLiteral("000100100100");
+        QTest::newRow("feet: the last bar left out") << 3 << QStringLiteral("001000010100");
+        QTest::newRow("caesura: after dicitur") << 4 << QStringLiteral("001000100010");
+        QTest::newRow("caesura: none") << 5 << QStringLiteral("001000101000");
+    }
+
+    void aPentameterJudged()
+    {
+        QFETCH(int, lapsus);
+        QFETCH(QString, vexilla);
+        TScandor& w = *w_;
+        const auto& p = w.partes();
+        p.Opera[static_cast<std::size_t>(scansio::Opus::amores)][0]->trigger(); // Am. I
+        // line 8, Am. I 1, 4, as the verse dialog starts it
+        QVERIFY(w.status().elige(w.liber().versus(7), w.liber().metrum(7)));
+        QCOMPARE(w.status().metrum, scansio::Metrum::pentametrum);
+        w.status().numerusversus = 7;
+        w.status().liber = w.liber().nomen();
+        w.incipeexercitium();
+        QCOMPARE(QString::fromLatin1(w.status().versusmagistri.c_str()),
+            QStringLiteral("|dicitur| atqu u|num| // surripu|isse pe|dem|"));
+
+        preme(p.hexamdiscipuli, 13); // the e of atque elided
+        for (int c : {2, 2, 4, 6, 9, 9, 15, 15, 17, 17, 21, 21, 24, 26, 27, 27, 30, 33, 35, 35})
+            preme(p.scansiodiscipuli, c);
+        preme(p.hexamdiscipuli, 19, Qt::RightButton); // the diaeresis after unum
+        for (int c : {34, 27, 18, 15, 7})
+            preme(p.scansiodiscipuli, c, Qt::RightButton);
+        const std::string& v = w.status().versusdiscipuli;
+        QCOMPARE(QString::fromLatin1(v.c_str()), QStringLiteral("dicitur| atqu  u|num|//surripu|isse pe|dem"));
+        QCOMPARE(QString::fromLatin1(w.status().notaediscipuli.c_str()),
+            QStringLiteral(" _ U U | _     _| _ |// _  U U|_  U  U| _ "));
+
+        const auto columna = [&](std::size_t k) { return static_cast<int>(k) + 1; };
+        switch (lapsus) {
+        case 1: // End, one letter back, u: a short mark on the e of dem
+            QTest::keyClick(p.scansiodiscipuli, Qt::Key_End);
+            QTest::keyClick(p.scansiodiscipuli, Qt::Key_Left);
+            QTest::keyClick(p.scansiodiscipuli, Qt::Key_U);
+            QCOMPARE(w.status().notaediscipuli.back(), ' ');
+            QCOMPARE(w.status().notaediscipuli[w.status().notaediscipuli.size() - 2], 'U');
+            break;
+        case 2: // long, blank, short
+            for (int k = 0; k < 2; ++k)
+                preme(p.scansiodiscipuli, columna(v.find("um|//")));
+            break;
+        case 3: preme(p.scansiodiscipuli, columna(v.rfind('|')), Qt::RightButton); break;
+        case 4:
+            preme(p.hexamdiscipuli, columna(v.find("//")), Qt::RightButton);
+            preme(p.hexamdiscipuli, columna(v.find(' ')), Qt::RightButton);
+            break;
+        case 5: preme(p.hexamdiscipuli, columna(v.find("//")), Qt::RightButton); break;
+        default: break;
+        }
+        p.Laboravi->click();
+        QString facta;
+        for (bool b : w.status().vexilla())
+            facta += QLatin1Char(b ? '1' : '0');
+        QCOMPARE(facta, vexilla);
+        const auto numerus = [](bool b) { return QString::fromLatin1(b ? "I" : ""); }; // nought is written as nothing
+        QCOMPARE(p.Status[1]->text(), QStringLiteral("Prosodia emendata : ") + numerus(w.status().prosodiabona));
+        QCOMPARE(p.Status[2]->text(), QStringLiteral("Pedes bene secreti : ") + numerus(w.status().scansiobona));
+        QCOMPARE(p.Status[3]->text(), QStringLiteral("Caesura recte posita : ") + numerus(w.status().caesurabona));
+        QCOMPARE(p.scansiomagistri->isVisible(), !w.status().omniarecta);
+        if (!w.status().omniarecta)
+            QCOMPARE(p.hexammagistri->columnae(), static_cast<int>(w.status().versusmagistri.size()));
+        // the engine's rows say why as a pentameter: the diaeresis where the engine put it
+        const int diaeresis = static_cast<int>(w.status().versusmagistri.find("//"));
+        QVERIFY2(p.hexammagistri->ratio(diaeresis).contains(QStringLiteral("diaeresis")),
+            qPrintable(p.hexammagistri->ratio(diaeresis)));
+
+        // the log: the four lines, the metre of the entry, and the same reasons
+        // in the view as in the window's rows
+        QCOMPARE(w.acta().metra(), std::vector<scansio::Metrum>{scansio::Metrum::pentametrum});
+        QCOMPARE(QString::fromLatin1(w.acta().versusscansi()[3].c_str()),
+            QStringLiteral("#|DICITUR| ATQU U|NUM| // SURRIPU|ISSE PE|DEM|"));
+        p.Pergisne->click();
+        p.Videre->click();
+        const auto& o = p.OmnesScansi->ordines();
+        for (int c = 0; c < static_cast<int>(w.status().versusmagistri.size()); ++c)
+            QCOMPARE(o.index(3, c + 1).data(Qt::ToolTipRole).toString(), p.hexammagistri->ratio(c));
+    }
+
+    // "Machina doctior" through the window: what the lexicon-first scan
+    // decides is drawn on the engine's rows (a synizesis one long mark on
+    // the first vowel, a consonantal i or a hypermetric syllable no mark, a
+    // spondaic fifth foot two longs), and the student marks it with the mouse
+    // or the keys as they stand: right as the scan reads it, wrong as the
+    // rules would read the letters, and told why.
+    void whatTheLexiconDecidesOnTheRows_data()
+    {
+        QTest::addColumn<int>("liber");
+        QTest::addColumn<int>("numerus");
+        QTest::addColumn<QString>("acus");       // the letter in brackets
+        QTest::addColumn<QChar>("magister");      // the engine's mark over it
+        QTest::addColumn<QString>("nota");        // what the student gives it: "_", "U" or ""
+        QTest::addColumn<bool>("claves");         // by the keys, else by the mouse
+        QTest::addColumn<bool>("recte");
+        QTest::addColumn<QString>("sententia");   // how the reason begins
+        const QString nulla;
+        QTest::newRow("synizesis: the first vowel long, by the keys")
+            << 1 << 195 << "d[e]inde" << QChar('_') << "_" << true << true << "Recte : synizesis";
+        QTest::newRow("synizesis: the first vowel long, by the mouse")
+            << 1 << 195 << "d[e]inde" << QChar('_') << "_" << false << true << "Recte : synizesis";
+        QTest::newRow("synizesis: the second vowel unmarked")
+            << 1 << 195 << "de[i]nde" << QChar(' ') << nulla << false << true << "";
+        QTest::newRow("synizesis: the second vowel marked")
+            << 1 << 195 << "de[i]nde" << QChar(' ') << "U" << false << false
+            << "Perperam : nulla syllaba : synizesis";
+        QTest::newRow("a consonantal i unmarked")
+            << 1 << 73 << "conub[i]o" << QChar(' ') << nulla << true << true << "";
+        QTest::newRow("a consonantal i marked, by the keys")
+            << 1 << 73 << "conub[i]o" << QChar(' ') << "U" << true << false << "Perperam : nulla syllaba : consonans";
+        QTest::newRow("a hypermetric syllable marked")
+            << 1 << 332 << "locorumqu[e]" << QChar(' ') << "U" << false << false
+            << "Perperam : nulla syllaba : syllaba hypermetra";
+        QTest::newRow("a spondaic fifth foot: its first long")
+            << 2 << 68 << "circ[u]mspexit" << QChar('_') << "_" << false << true << "Recte";
+        QTest::newRow("a spondaic fifth foot: marked as a dactyl, by the keys")
+            << 2 << 68 << "circ[u]mspexit" << QChar('_') << "U" << true << false << "Perperam : versus spondiacus";
+    }
+
+    void whatTheLexiconDecidesOnTheRows()
+    {
+        QFETCH(int, liber);
+        QFETCH(int, numerus);
+        QFETCH(QString, acus);
+        QFETCH(QChar, magister);
+        QFETCH(QString, nota);
+        QFETCH(bool, claves);
+        QFETCH(bool, recte);
+        QFETCH(QString, sententia);
+        TScandor& w = *w_;
+        const auto& p = w.partes();
+        p.Doctior1->trigger();
+        QVERIFY(w.status().doctior);
+        QVERIFY(w.status().elige(scansio::liber(liber).versus(numerus - 1)));
+        QVERIFY(w.status().exlexico);
+        w.status().numerusversus = numerus - 1;
+        w.incipeexercitium();
+
+        // where the letter stands: in the student's line as it begins, and in the engine's
+        const std::string a = acus.toStdString();
+        std::string verbum = a;
+        verbum.erase(std::remove_if(verbum.begin(), verbum.end(), [](char c) { return c == '[' || c == ']'; }),
+            verbum.end());
+        const auto intra = a.find('[');
+        const std::size_t d = w.status().versusdiscipuli.find(verbum);
+        QVERIFY(d != std::string::npos);
+        const int columna = static_cast<int>(d + intra) + 1;
+        std::size_t m = 0; // the engine's column: the word with its bars and caesura taken out
+        const std::string& V = w.status().versusmagistri;
+        for (std::size_t k = 0, n = 0; k < V.size() && m == 0; ++k) {
+            if (V[k] == '|' || V[k] == '/')
+                continue;
+            std::size_t j = k, l = 0;
+            for (; j < V.size() && l < verbum.size(); ++j) {
+                if (V[j] == '|' || V[j] == '/')
+                    continue;
+                if (V[j] != verbum[l])
+                    break;
+                if (l++ == intra)
+                    n = j;
+            }
+            if (l == verbum.size())
+                m = n + 1;
+        }
+        QVERIFY2(m > 0, V.c_str());
+        QCOMPARE(QChar::fromLatin1(w.status().notaemagistri[m - 1]), magister);
+
+        const char vult = nota.isEmpty() ? ' ' : nota.at(0).toLatin1();
+        if (claves) {
+            QTest::keyClick(p.scansiodiscipuli, Qt::Key_Home);
+            for (int k = 1; k < columna; ++k)
+                QTest::keyClick(p.scansiodiscipuli, Qt::Key_Right);
+            QCOMPARE(p.scansiodiscipuli->cursor(), columna);
+            if (vult == ' ')
+                QTest::keyClick(p.scansiodiscipuli, Qt::Key_Delete);
+            else
+                QTest::keyClick(p.scansiodiscipuli, vult == 'U' ? Qt::Key_U : Qt::Key_L);
+        } else {
+            for (int k = 0; k < 3 && w.status().notaediscipuli[static_cast<std::size_t>(columna - 1)] != vult; ++k)
+                preme(p.scansiodiscipuli, columna);
+        }
+        QCOMPARE(w.status().notaediscipuli[static_cast<std::size_t>(columna - 1)], vult);
+        QCOMPARE(p.scansiodiscipuli->linea()[static_cast<std::size_t>(columna - 1)], vult);
+        if (vult == ' ') { // one mark elsewhere, so that something was done
+            const int prima = exercitatio::primavocalis(w.status());
+            QVERIFY(prima != columna);
+            preme(p.scansiodiscipuli, prima);
+        }
+
+        p.Laboravi->click();
+        // the engine's rows are drawn as the scan read the verse
+        QVERIFY(p.scansiomagistri->isVisible());
+        QCOMPARE(QChar::fromLatin1(p.scansiomagistri->linea()[m - 1]), magister);
+        QCOMPARE(p.scansiodiscipuli->iudicium(columna - 1) == Cancelli::Iudicium::nullum, recte);
+        const QString ratio = p.scansiodiscipuli->ratio(columna - 1);
+        QVERIFY2(ratio.startsWith(sententia), qPrintable(ratio));
     }
 
     void aRandomDrawStartsAnAcceptedVerse()

@@ -12,10 +12,17 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "memoria/Progressus.h"
+#include "communia/typi.h"
+#include "historia/summarium.h"
+#include "numerusromanus.h"
 #include "adiumenta.h"
 
 namespace {
@@ -59,6 +66,82 @@ class ProgressusTest : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // A hundred thousand attempts: the window stays on the screen with its
+    // Claudere, the count is a short numeral (the thousands under a bar), and
+    // each rule keeps its whole count.
+    void aLargeHistoryFitsTheScreen()
+    {
+        historia::Summarium s;
+        s.conatus = 100000;
+        s.dies = 400;
+        s.magnitudo = 1000;
+        for (int k = 1; k <= 100; ++k)
+            s.gradus.append({QString::fromStdString(numerusromanus(k)), 1000, 500, 400, 300});
+        s.gradus.last().titulus = historia::dieslatine(QDate(2026, 12, 28));
+        for (int k = 0; k < 8; ++k)
+            s.errata.append({QStringLiteral("regula%1").arg(k), 12000 - 1000 * k});
+        TProgressus w;
+        w.pone(s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect spatium = w.screen()->availableGeometry();
+        QVERIFY2(spatium.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+            .arg(w.frameGeometry().width()).arg(w.frameGeometry().height()).arg(spatium.width()).arg(spatium.height())));
+        QVERIFY(w.rect().contains(w.Claudere->geometry()));
+        QVERIFY(w.summa->text().contains(QStringLiteral("C\u0305")));
+        QVERIFY(!w.summa->text().contains(QStringLiteral("MM")));
+        QVERIFY(w.summa->width() <= w.width());
+        auto* y = qobject_cast<QBarCategoryAxis*>(w.errata->chart()->axes(Qt::Vertical).constFirst());
+        QVERIFY(y);
+        QVERIFY(y->categories().contains(QStringLiteral("regula0 (") + QString::fromStdString(numerusromanus(12000)) + QLatin1Char(')')));
+        // the last date label's half has room right of the plot
+        const QChart* c = w.cursus->chart();
+        const QFontMetrics m(typi::sansserif(11));
+        QVERIFY(c->plotArea().right() + m.horizontalAdvance(s.gradus.last().titulus) / 2.0 <= c->size().width());
+    }
+
+    // The drill's tabs under a hundred thousand attempts and every rule
+    // missed: the window still fits the screen with its Claudere, and what
+    // does not fit scrolls, the tabs within reach.
+    void theDrillsTabsUnderALargeHistoryFit()
+    {
+        historia::Summarium s;
+        s.conatus = 100000;
+        s.dies = 400;
+        s.magnitudo = 1000;
+        for (int k = 1; k <= 100; ++k)
+            s.gradus.append({QString::fromStdString(numerusromanus(k)), 1000, 500, 400, 300});
+        for (int k = 0; k < 14; ++k)
+            s.errata.append({QStringLiteral("regula%1").arg(k), 12000 - 800 * k});
+        historia::Peritia p;
+        for (int k = 0; k < 14; ++k)
+            p.regulae.append({QStringLiteral("regula%1").arg(k), 7 * k});
+        for (int k = 0; k < historia::punctagraduum; ++k)
+            p.gradus.append(k * 7 / historia::punctagraduum);
+        p.magnitudo = 1000;
+        p.pensum = true;
+        p.titulus = QStringLiteral("AP Latinum");
+        p.versus = 844;
+        p.perfecti = 300;
+        TProgressus w;
+        w.pone(s);
+        w.poneperitiam(p);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect spatium = w.screen()->availableGeometry();
+        QVERIFY2(spatium.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+            .arg(w.frameGeometry().width()).arg(w.frameGeometry().height()).arg(spatium.width()).arg(spatium.height())));
+        QVERIFY(w.rect().contains(w.Claudere->geometry()));
+        QVERIFY(w.exercitatio->isVisible() && w.pensum->isVisible());
+        QCOMPARE(w.pensum->text(), QStringLiteral("AP Latinum : versus recte scansi CCC ex DCCCXLIV"));
+        // each tab keeps its whole height, scrolled to rather than squeezed
+        w.volumen->ensureWidgetVisible(w.exercitatio, 0, 0);
+        const QRect tabulae(w.exercitatio->mapTo(w.volumen->viewport(), QPoint(0, 0)), w.exercitatio->size());
+        QVERIFY2(w.volumen->viewport()->rect().contains(tabulae),
+            qPrintable(QStringLiteral("%1 px of tabs in a view of %2").arg(tabulae.height()).arg(w.volumen->viewport()->height())));
+        QCOMPARE(qobject_cast<QBarCategoryAxis*>(w.peritia->chart()->axes(Qt::Vertical).constFirst())->count(), 14);
+    }
+
     void anEmptyHistoryIsASentence()
     {
         TProgressus w;

@@ -3,13 +3,21 @@
 // A machine without sound: PULSE_SERVER names a socket where nothing listens
 // (set by ctest). The trainer must go on as if it had spoken, without a word
 // of complaint.
+#include "sonus/recitator.h"
 #include "sonus/sonus.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <string>
+
+#include "liber.h"
+#include "purgaversum.h"
+#include "recitatio.h"
 
 using exercitatio::Clip;
 
@@ -18,6 +26,8 @@ class SilensTest : public QObject {
 private slots:
     void initTestCase();
     void everyClipReturnsAtOnce();
+    void recitationLightsItsSyllablesSilently_data();
+    void recitationLightsItsSyllablesSilently();
 };
 
 void SilensTest::initTestCase()
@@ -64,6 +74,43 @@ void SilensTest::everyClipReturnsAtOnce()
     sonus.tace();
     sonus.sona(Clip::rursus);
     QCOMPARE(sonus.ultima(), std::optional{Clip::rursus});
+}
+
+void SilensTest::recitationLightsItsSyllablesSilently_data()
+{
+    QTest::addColumn<bool>("tympanum");
+    QTest::newRow("the voice") << false;
+    QTest::newRow("the drum") << true;
+}
+
+// Recita with no server: the click returns at once, and the syllables light
+// up one after another in the plan's time, each once, as if they sounded.
+void SilensTest::recitationLightsItsSyllablesSilently()
+{
+    QFETCH(bool, tympanum);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    std::string v;
+    scansio::purgaversum(scansio::liber(1).versus(0), v);
+    const auto plan = exercitatio::recitatio(v, false, 100);
+    QVERIFY(plan);
+
+    Sonus sonus;
+    Recitator r(sonus);
+    QSignalSpy lucet(&r, &Recitator::syllaba);
+    QSignalSpy finis(&r, &Recitator::finis);
+    QElapsedTimer t;
+    t.start();
+    r.recita(*plan, tympanum);
+    // not a measure of speed: a click that waited for a server, or for the
+    // whole verse to be made, would take seconds
+    QVERIFY2(t.elapsed() < plan->duratio() / 2, qPrintable(QString::number(t.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(finis.count(), 1, plan->duratio() + 5000);
+    QVERIFY(t.elapsed() >= plan->duratio());
+    QCOMPARE(lucet.count(), static_cast<int>(plan->syllabae.size()) + 1);
+    for (int i = 0; i < lucet.count(); ++i)
+        QCOMPARE(lucet.at(i).at(0).toInt(), i + 1 < lucet.count() ? i : -1);
+    QVERIFY(!r.recitans());
+    QVERIFY(!sonus.primisoni()); // nothing ever reached a server
 }
 
 QTEST_GUILESS_MAIN(SilensTest)

@@ -53,6 +53,15 @@ public:
     void ponecursorem(int p);
     int cursor() const { return cursor_; }
 
+    // While a verse is recited, the syllable sounding: its columns (0-based,
+    // from the first to the last of its letters) lit up over the row, and the
+    // column of its mark the cell a screen reader is told has the focus;
+    // -1 for none. Drawn over the row like the cursor, never into it.
+    void ponesonantem(int prima, int ultima, int columna);
+    int sonans() const { return sonans_; }
+    int sonansprima() const { return sonansprima_; }
+    int sonansultima() const { return sonansultima_; }
+
     // After judging, what each column is told: a mark that differs from the
     // engine's (drawn in purple inside a frame), a mark the engine has and the
     // student left out (a dashed frame around the empty place), a foot bar
@@ -97,6 +106,7 @@ private:
     int latitudocolumnae_ = 64;
     int picturae_ = 0;
     int cursor_ = 0;
+    int sonans_ = -1, sonansprima_ = -1, sonansultima_ = -1;
     std::vector<Iudicium> iudicia_;
     std::vector<QString> rationes_;
     QImage ordo_;

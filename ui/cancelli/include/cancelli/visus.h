@@ -30,10 +30,19 @@ public:
     // Why the cell says what it says ("Cur ?"), in Latin; empty for nothing.
     QString ratio(int ordo, int columna) const;
 
+    // While attempt `actum` is recited, the syllable sounding: the columns of
+    // the engine's lines from `prima` to `ultima` lit up in its verse row, and
+    // `columna` (its mark) in its mark row; actum -1 for none.
+    void ponesonantem(int actum, int prima, int ultima, int columna);
+    // The cell of the log that shows column c of the engine's lines in the
+    // attempt's mark row (genus 2) or verse row (genus 3): {row, column}.
+    QModelIndex cellamagistri(int actum, int genus, int c) const;
+
 private:
     const exercitatio::Acta& acta_;
     int ordines_ = 0;
     int columnae_ = 0;
+    int sonansactum_ = -1, sonansprima_ = -1, sonansultima_ = -1, sonanscolumna_ = -1;
 };
 
 class Visus : public QTableView {
@@ -45,6 +54,13 @@ public:
     // Shows the rows the log gained since the last call.
     void adscribe();
     const OrdinesActorum& ordines() const { return ordines_; }
+    // The syllable sounding while attempt `actum` is recited (OrdinesActorum),
+    // its mark's cell told to a screen reader as the focused one.
+    void ponesonantem(int actum, int prima, int ultima, int columna);
+
+protected:
+    // Up, Down, PageUp, PageDown, Home and End scroll the rows; Left and Right the columns.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     OrdinesActorum ordines_;

@@ -39,6 +39,7 @@ public:
     QLabel* Decem;
     QLabel* Unus;
     QLineEdit* Versus;
+    QLabel* Carmen; // the poem and the verse in it ("carmen IV, versus XII"), for the Amores
     QPushButton* Consentio;
     QPushButton* Cancello;
     QLabel* NonPossum;
@@ -64,6 +65,7 @@ protected:
 
 private:
     void pulsatio(TRotula& rotula);
+    void ponecarmen();
     void adnihilum();
 
     Dominus& dominus;

@@ -18,8 +18,9 @@ public:
     virtual const scansio::Liber& liber() const = 0;
     // Starts the exercise on the verse already scanned into the record's lines.
     virtual void incipeexercitium() = 0;
-    // Plays a recording in the background and returns at once.
-    virtual void sona(exercitatio::Clip clip) = 0;
+    // Plays a recording in the background and returns at once; false when it
+    // cannot be heard (no sound server).
+    virtual bool sona(exercitatio::Clip clip) = 0;
     // The clock setting of the record, just changed, as the window shows it:
     // the button "Tempus" enabled and the menu item "Tempus" checked exactly
     // when the clock is wanted; the window keeps it for the next run.

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "acta.h"
 #include "collatio.h"
@@ -21,16 +22,19 @@
 #include "exercitium.h"
 #include "iudicium.h"
 #include "pensum.h"
+#include "recitatio.h"
 #include "sonus/sonus.h"
 
 class Cancelli;
 class Memoria;
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class Recitator;
 class Visus;
 
 namespace historia {
@@ -47,7 +51,7 @@ public:
     exercitatio::Exercitium& status() override { return status_; }
     const scansio::Liber& liber() const override;
     void incipeexercitium() override;
-    void sona(exercitatio::Clip clip) override;
+    bool sona(exercitatio::Clip clip) override;
     void ponehorologium(bool volo) override;
     bool clepsydraactiva() const override;
     void clepsydra(bool activa) override;
@@ -65,8 +69,9 @@ public:
     void aperimemoriam(const QString& historia, const QString& praeferentiae, bool mox = false);
 
     // The handlers, by the names of their commands.
-    // The book the verses come from: one of the twelve, or a teacher's text.
-    void eligelibrum(int numerus);
+    // The book the verses come from: a book of one of the works, or a teacher's text.
+    void eligelibrum(scansio::Opus opus, int numerus);
+    void eligelibrum(int numerus) { eligelibrum(scansio::Opus::aeneis, numerus); } // a book of the Aeneid
     void Textumaperire1Click();
     // Reads a teacher's text and chooses it; false, and a Latin message over
     // the window, when it cannot be read: the book chosen before stays.
@@ -96,6 +101,11 @@ public:
     void Tempus1Click();
     void sonusClick();
     void Doctior1Click();
+    // Recita: the verse judged, or the one chosen in the log, read aloud in
+    // its metre (recitatio.cpp); pressed again, it stops.
+    void Recita1Click();
+    void Tympanum1Click();
+    void ponebrevem(int brevis); // the tempo: ms of a short syllable
     void Videre1Click();
     void Imprimere1Click();
     void VestigiaPDF1Click();
@@ -115,6 +125,7 @@ public:
     struct Partes {
         QFrame* Icones;
         QToolButton *Eligere, *Alea, *Videre, *Imprimere, *Tempus, *sonus, *Auxilium, *Exire;
+        QToolButton* Recita; // in the window, beside Laboravi and Vt pergas
         QLabel *Chrono, *Numerus;
         Cancelli *scansiodiscipuli, *hexamdiscipuli, *scansiomagistri, *hexammagistri;
         QPushButton *Laboravi, *Pergisne;
@@ -122,16 +133,24 @@ public:
         Visus* OmnesScansi;
         QAction *Versumeligere1, *Versumsortiri1, *Exire1, *Tempus1, *Sonus1, *Videre1, *Imprimere1,
             *Murisusus1, *De1;
-        QAction* Doctior1; // "Machina doctior": the lexicon's second opinion
-        std::array<QAction*, scansio::numeruslibrorum> Libri; // the menu "Liber", book I first
+        QAction* Doctior1; // "Machina doctior": every verse read lexicon first
+        std::array<QAction*, scansio::numeruslibrorum> Libri; // the Aeneid's books in the menu "Liber", book I first
+        // The books of each work in the menu "Liber", in the order of
+        // scansio::opera, book I first (the Aeneid's are Libri).
+        std::array<std::vector<QAction*>, scansio::numerusoperum> Opera;
         QAction* Textumaperire1;
         QAction *Pensumaperire1, *PensumAP1, *Pensumomittere1; // a teacher's assignment
         QAction* Exercitatio1; // the drill
         std::array<QAction*, exercitatio::gradusmaximus + 1> Gradus; // "Optiones -> Gradus": omnes, I .. VI
         QAction* VestigiaPDF1; // the log saved as a PDF, with or without a printer
+        QAction *Recita1, *Tympanum1; // the verse read aloud; the drum instead of the voice
+        QActionGroup* Celeritas;      // Recita's tempo, each item's data the ms of a short
         QTimer *Clepsydra, *commentor;
     };
     const Partes& partes() const { return p_; }
+    Recitator& recitator() { return *recitator_; }
+    int brevis() const { return brevis_; }
+    bool tympanum() const { return tympanum_; }
 
 signals:
     // The secondary windows the student asks for; the program opens them.
@@ -152,10 +171,8 @@ private:
     // changed (only what differs from the file is written).
     void applicapraeferentias();
     void servapraeferentias();
-    // Chooses one of the twelve books without saving it; false when nothing changes.
-    bool ponelibrum(int numerus);
-    // Chooses the book of a work that a verse of the drill comes from.
-    void ponelibrum(scansio::Opus opus, int liber);
+    // Chooses a book of a work without saving it; false when nothing changes.
+    bool ponelibrum(scansio::Opus opus, int numerus);
     void ponepensum(std::optional<exercitatio::Pensum> p);
     // The status's first panel: the attempts, or while drilling the level reached.
     void scribestatum();
@@ -163,7 +180,7 @@ private:
     void revelamagistrum();
     // "Cur ?": after judging, the reason of every mark on all four rows, and
     // the student's marks that differ from the engine's drawn as wrong.
-    void explicaiudicium();
+    void explicaiudicium(bool explica); // frames and reasons on the student's rows, or none
     historia::Origo origo() const;
     // Which kinds of mark the student made at all in the attempt judged.
     exercitatio::Notata notata() const;
@@ -177,12 +194,21 @@ private:
 
     // The verse choice and everything that goes with it (books and texts too).
     void potestaselectionis(bool enabled);
+    // Recita: what it would read now (the verse judged on the board, or the
+    // attempt chosen in the log), and whether it can; stops one sounding.
+    void paraterecitationem();
+    void ponerecitationem(bool potest); // Recita enabled, and its button shown, or neither
+    void desinerecitationem();
+    void sonatsyllaba(int index);
+    void eligeactum(int ordo); // a cell of the log clicked
+
     // Enables or disables menu items and buttons alike (both have the property).
     static void potestas(std::initializer_list<QObject*> res, bool enabled);
 
     exercitatio::Exercitium status_;
     exercitatio::Acta acta_;
     exercitatio::Collatio collatio_; // the student's marks against the engine's, once judged
+    scansio::Opus opus_ = scansio::Opus::aeneis;
     int numeruslibri_ = scansio::liberinitialis; // 0 while a teacher's text is chosen
     std::optional<scansio::Liber> textus_;
     int gradus_ = 0; // the level Alea draws, 0 for all
@@ -190,6 +216,13 @@ private:
     std::optional<exercitatio::Exercitatio> exercitatio_; // made at the drill's first use, with the history
     bool exercens_ = false; // the verse on the board came from the drill
     Sonus sonus_;
+    std::unique_ptr<Recitator> recitator_; // goes before the sound it plays through
+    std::optional<exercitatio::Recitatio> recitanda_; // what Recita reads now
+    int actum_ = -1;                                  // the attempt of the log it reads, -1 the board's
+    bool magistriocculti_ = false;                    // the engine's rows shown only for the recitation
+    int brevis_ = exercitatio::brevisdefalta;
+    bool tympanum_ = false;
     Partes p_{};
     std::unique_ptr<Memoria> memoria_;
+    bool optionesnonscriptae_ = false; // the settings could not be written, and the student was told
 };

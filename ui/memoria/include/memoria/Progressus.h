@@ -17,6 +17,7 @@
 class QChartView;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 class TProgressus : public QWidget {
@@ -38,5 +39,6 @@ public:
     QTabWidget* exercitatio; // the two tabs below
     QChartView* peritia; // the share right of each rule in the recent attempts that needed it
     QChartView* gradus;  // the level reached, over time
+    QScrollArea* volumen; // all of these but Claudere, scrolled when the screen is too low for them
     QPushButton* Claudere;
 };

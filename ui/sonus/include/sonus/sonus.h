@@ -9,6 +9,9 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -32,12 +35,30 @@ public:
     // asks the user anything, and plays nothing (without complaint) when the
     // machine has no sound server. A spoken clip cuts short the one still
     // speaking; the chime rings over whatever is playing. A clip asked for
-    // while the server is away is lost, not played late.
-    void sona(exercitatio::Clip c);
+    // while the server is away is lost, not played late. False when the clip
+    // cannot be heard: its recording is unreadable, or the last try found no
+    // server (the caller then shows in writing what the clip would have said).
+    bool sona(exercitatio::Clip c);
 
-    // Silences every clip at once. Only the destructor calls it: nothing in the
+    // Silences every clip and the recitation at once. Only the destructor calls it: nothing in the
     // windows does, so a comment still speaking plays out over a new verse.
     void tace();
+
+    // A recitation: samples made while they play, mono, 16 bit, 22050 a
+    // second, on a voice of their own beside the comments and the chime.
+    // incipefluxum() cuts short the one playing, opens a new one and returns
+    // at once with its number; funde() hands on samples, from any thread;
+    // claude() says that no more will come, and the stream ends once they
+    // have sounded; desinefluxum() silences it at once. Samples handed on
+    // for a stream that is no longer the current one are dropped, as are
+    // all of them while there is no server.
+    unsigned incipefluxum();
+    void funde(unsigned fluxus, const std::int16_t* soni, std::size_t n);
+    void claude(unsigned fluxus);
+    void desinefluxum();
+    // When the first samples of the current recitation went to the server;
+    // nothing until they have.
+    std::optional<std::chrono::steady_clock::time_point> primisoni() const;
 
     // Whether every recording has been read, in a form the server can play.
     bool parata() const;

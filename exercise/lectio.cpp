@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace facies::lectio {
+namespace exercitatio::lectio {
 
 namespace {
 
@@ -27,7 +27,13 @@ std::string_view quantitas(char nota)
     }
 }
 
-bool spatium(char c) { return c == ' ' || c == '\t' || c == '\n' || static_cast<unsigned char>(c) == 0xa0; }
+// White space of Latin-1: the controls from tab to carriage return, the
+// blank, the next-line control and the no-break space.
+bool spatium(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 0x09 && u <= 0x0d) || u == ' ' || u == 0x85 || u == 0xa0;
+}
 
 // Runs of white space folded into one blank, none at either end.
 std::string simplex(const std::string& s)
@@ -150,4 +156,4 @@ std::string notae(std::string_view notae, std::string_view versus, std::string_v
     return partes.empty() ? std::string("nihil notatum") : iunge(partes);
 }
 
-} // namespace facies::lectio
+} // namespace exercitatio::lectio
