@@ -318,10 +318,27 @@ void TProgressus::pone(const historia::Summarium& s)
         renova(errata, ::errata(s));
         errata->setFixedHeight(altitudoaxium + altitudoregulae * static_cast<int>(s.errata.size()));
     }
-    // the whole window on the screen, its Claudere within reach, whatever the history holds
+    aptaspatio();
+}
+
+void TProgressus::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    aptaspatio();
+}
+
+// The whole window on the screen, its Claudere within reach, whatever the
+// history holds: the charts keep the height they need while the screen has
+// it, and scroll beyond that.
+void TProgressus::aptaspatio()
+{
     if (const QScreen* scr = screen()) {
         const QSize spatium = scr->availableGeometry().size();
         const QSize margo = frameGeometry().size() - size();
+        const QMargins m = layout()->contentsMargins();
+        const int reliqua = m.top() + m.bottom() + layout()->spacing() + layout()->itemAt(1)->minimumSize().height();
+        volumen->setMinimumHeight(std::min(volumen->widget()->minimumSizeHint().height(), spatium.height() - margo.height() - reliqua));
+        layout()->activate(); // the window's least size follows at once
         setMaximumSize(spatium - margo);
         resize(size().boundedTo(spatium - margo));
     }
@@ -335,13 +352,14 @@ void TProgressus::poneperitiam(const historia::Peritia& p)
                 .arg(p.titulus.isEmpty() ? QStringLiteral("Pensum") : p.titulus,
                     p.perfecti > 0 ? romanus(p.perfecti) : QStringLiteral("nulli"), romanus(p.versus)));
     exercitatio->setVisible(!p.regulae.isEmpty());
-    if (p.regulae.isEmpty())
-        return;
-    const auto renova = [](QChartView* v, QChart* c) {
-        QChart* vetus = v->chart();
-        v->setChart(c);
-        delete vetus;
-    };
-    renova(peritia, ::peritia(p));
-    renova(gradus, ::gradus(p));
+    if (!p.regulae.isEmpty()) {
+        const auto renova = [](QChartView* v, QChart* c) {
+            QChart* vetus = v->chart();
+            v->setChart(c);
+            delete vetus;
+        };
+        renova(peritia, ::peritia(p));
+        renova(gradus, ::gradus(p));
+    }
+    aptaspatio();
 }

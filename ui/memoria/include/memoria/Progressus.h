@@ -41,4 +41,11 @@ public:
     QChartView* gradus;  // the level reached, over time
     QScrollArea* volumen; // all of these but Claudere, scrolled when the screen is too low for them
     QPushButton* Claudere;
+
+protected:
+    void showEvent(QShowEvent* e) override; // the frame is known once shown
+
+private:
+    // Holds the window to the screen, what does not fit scrolled.
+    void aptaspatio();
 };
