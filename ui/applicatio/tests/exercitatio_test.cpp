@@ -295,6 +295,52 @@ private slots:
         QVERIFY(!w.pensum());
     }
 
+    // A pensum that holds nothing of the book chosen chooses its first book,
+    // of whatever work, in the works' menu; the drill then draws its verses,
+    // each with its book checked there.
+    void aPensumChoosesItsBookInTheWorksMenu_data()
+    {
+        QTest::addColumn<int>("opusante");
+        QTest::addColumn<int>("liberante");
+        QTest::addColumn<QByteArray>("textus");
+        QTest::addColumn<int>("opus");
+        QTest::addColumn<int>("liber");
+        const auto aen = static_cast<int>(scansio::Opus::aeneis);
+        const auto met = static_cast<int>(scansio::Opus::metamorphoses);
+        const auto am = static_cast<int>(scansio::Opus::amores);
+        QTest::newRow("the Aeneid's first") << aen << 3 << QByteArray("Met. I 1-4\nAen. IV 160-165\nAen. II 40-44\n") << aen << 2;
+        QTest::newRow("the Metamorphoses only") << aen << 6 << QByteArray("Met. III 339-345\n") << met << 3;
+        QTest::newRow("the Amores only") << met << 1 << QByteArray("Am. I 1-10\n") << am << 1;
+        QTest::newRow("the book chosen stays") << met << 3 << QByteArray("Aen. I 1-5\nMet. III 339-345\n") << met << 3;
+    }
+
+    void aPensumChoosesItsBookInTheWorksMenu()
+    {
+        QFETCH(int, opusante);
+        QFETCH(int, liberante);
+        QFETCH(QByteArray, textus);
+        QFETCH(int, opus);
+        QFETCH(int, liber);
+        Applicatio a;
+        aperi(a);
+        TScandor& w = a.scandor;
+        const auto& p = w.partes();
+        w.eligelibrum(static_cast<scansio::Opus>(opusante), liberante);
+        QVERIFY(w.aperipensum(pensum(textus)));
+        QCOMPARE(static_cast<int>(w.liber().opus()), opus);
+        QCOMPARE(w.liber().ordo(), liber);
+        QVERIFY(p.Opera[static_cast<std::size_t>(opus)][static_cast<std::size_t>(liber - 1)]->isChecked());
+        for (int k = 0; k < 3; ++k) {
+            p.Exercitatio1->trigger();
+            QVERIFY(p.Laboravi->isVisible());
+            const scansio::Liber& l = w.liber();
+            QVERIFY(w.pensum()->continet({l.opus(), l.ordo(), w.status().numerusversus + 1}));
+            QVERIFY(p.Opera[static_cast<std::size_t>(l.opus())][static_cast<std::size_t>(l.ordo() - 1)]->isChecked());
+            QVERIFY(p.Status[0]->text().startsWith(QStringLiteral("Gradus : ")));
+            fini(w);
+        }
+    }
+
     void aBadPensumIsToldWithItsLineAndChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("textus");
