@@ -151,11 +151,9 @@ class PendentesTest : public QObject {
     static qsizetype pendentes(TScandor& w) { return w.memoria().historia()->pendentes(); }
 
 private slots:
+    // the boxes go with their window, each test's own
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<QMessageBox*>(w))
-                delete m;
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
     }
