@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -562,6 +563,19 @@ void TScandor::Murisusus1Click() { emit rogaauxilium(); }
 void TScandor::De1Click() { emit rogade(); }
 
 void TScandor::Exire1Click() { close(); }
+
+// Every way out comes here: Exire, the menu item, the close control, the
+// window manager's keys, the program told to quit. Judged attempts that wait
+// in memory for the history keep the window open until the student has
+// chosen what becomes of them.
+void TScandor::closeEvent(QCloseEvent* event)
+{
+    if (!memoria_->dimitte()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 // ---- what the dialogs use
 

@@ -152,6 +152,9 @@ public:
     int brevis() const { return brevis_; }
     bool tympanum() const { return tympanum_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // The secondary windows the student asks for; the program opens them.
     void rogaversum();     // the verse dialog, modal

@@ -76,6 +76,8 @@ public:
 
     bool aperta() const { return aperta_; }
     qsizetype pendentes() const { return pendentes_.size(); }
+    // The attempts that wait in memory, oldest first (to be saved elsewhere at the exit).
+    const QList<Conatus>& conatuspendentes() const { return pendentes_; }
     // Why the history could not be written or read, in Latin; empty when it can.
     const QString& causa() const { return causa_; }
     // Tells, once, that a damaged file was moved aside; empty otherwise.

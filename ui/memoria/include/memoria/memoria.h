@@ -28,6 +28,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMessageBox;
 class TProgressus;
 
 namespace exercitatio {
@@ -71,6 +72,14 @@ public:
     // Progressus at any time; the export and the deletion only between exercises.
     void ponepotestatem();
 
+    // The window is about to close: true when it may. The attempts waiting in
+    // memory are tried once more; those that still cannot be written are
+    // never dropped without a word. The window then stays open and the
+    // student is asked (exitus.cpp) to try again, to save them as a table, to
+    // leave without them (after a second question) or to go back; the window
+    // is closed again once they are written or saved, or given up.
+    bool dimitte();
+
     // Writes the export of the attempts of the days ab to ad (all of them when
     // either is invalid) to a file; false, after telling the student, when it cannot.
     bool exporta(const QString& via, QDate ab, QDate ad);
@@ -102,6 +111,10 @@ protected:
 private:
     void aperihistoriam();
     void moneo();
+    // The question at the exit, headed by what went wrong with the last answer.
+    void rogaexitum(const QString& error = {});
+    void responsum(int r);
+    void exi(); // closes the window with the attempts given up or saved
 
     QMainWindow& fenestra_;
     exercitatio::Exercitium& status_;
@@ -112,4 +125,6 @@ private:
     QPointer<TProgressus> progressus_;
     QElapsedTimer initium_;       // since the start of the exercise
     QSet<QString> dicta_;         // the faults already told in this run
+    QPointer<QMessageBox> quaestio_; // the question at the exit, while it stands
+    bool dimissa_ = false;           // the window may close with attempts still waiting
 };
