@@ -10,6 +10,7 @@
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <algorithm>
 
 #include "numerusromanus.h"
+#include "communia/dialogus.h"
 #include "communia/typi.h"
 
 namespace {
@@ -223,4 +225,21 @@ void TProgressus::pone(const historia::Summarium& s)
         setMaximumSize(spatium - margo);
         resize(size().boundedTo(spatium - margo));
     }
+}
+
+void TProgressus::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TProgressus::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        communia::focusprimus(*this, Claudere);
 }

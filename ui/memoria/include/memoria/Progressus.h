@@ -29,4 +29,9 @@ public:
     QChartView* errata; // the rules missed most often
     QLabel* sinecausis; // said while no reasons are kept
     QPushButton* Claudere;
+
+protected:
+    // Escape closes the window as "Claudere" does; each opening puts the focus on "Claudere".
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
