@@ -313,6 +313,30 @@ private slots:
         QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")});
         QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
         QCOMPARE(a.scandor.liber().numerus(), 2);
+
+        // a text in UTF-16 is told to be saved as UTF-8; other data is no text
+        const QString utf16 = QStringLiteral("Textus forma UTF-16 scriptus est : serva eum forma UTF-8 ! Alium elige.");
+        const struct {
+            const char* nomen;
+            QByteArray bytes;
+            QString nuntius;
+        } mali[] = {
+            {"utf16le.txt", QByteArray("\xff\xfeT\0i\0t\0y\0r\0e\0\n\0", 16), utf16},
+            {"utf16be.txt", QByteArray("\0T\0i\0t\0y\0r\0e\0\n", 14), utf16},
+            {"pictura.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                QStringLiteral("Non est textus, sed alia data ! Alium elige.")},
+        };
+        for (const auto& m : mali) {
+            const QString via = dir.filePath(QString::fromLatin1(m.nomen));
+            QFile g(via);
+            QVERIFY(g.open(QIODevice::WriteOnly) && g.write(m.bytes) == m.bytes.size());
+            g.close();
+            const qsizetype ante = nuntii.size();
+            QVERIFY(!a.scandor.aperitextum(via));
+            QTRY_COMPARE(nuntii.size(), ante + 1);
+            QCOMPARE(nuntii.lecti().last().textus, m.nuntius);
+            QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
+        }
     }
 
     // "Machina doctior": off at the first start; on, the verse dialog takes
