@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 
 #include "memoria/Exportatio.h"
 #include "memoria/Progressus.h"
+#include "communia/latinitas.h"
 #include "communia/nuntius.h"
 #include "iudicium.h"
 #include "numerusromanus.h"
@@ -28,8 +28,8 @@ QString romanus(qint64 n) { return QString::fromStdString(numerusromanus(static_
 
 QString quaerefiledefaltum(QWidget* parent)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Quo historiam exportem ?"),
-        QDir::home().filePath(QStringLiteral("historia-scandoris.csv")), QStringLiteral("Tabulae CSV (*.csv)"));
+    return communia::quaereplicam(parent, QStringLiteral("Quo historiam exportem ?"),
+        QDir::home().filePath(QStringLiteral("historia-scandoris.csv")), QStringLiteral("Tabulae CSV (*.csv)"), true);
 }
 
 } // namespace
