@@ -15,6 +15,7 @@
 
 #include "memoria/Exportatio.h"
 #include "memoria/Progressus.h"
+#include "communia/causa.h"
 #include "communia/latinitas.h"
 #include "communia/nuntius.h"
 #include "iudicium.h"
@@ -174,7 +175,7 @@ bool Memoria::exporta(const QString& via, QDate ab, QDate ad)
     if (f.open(QIODevice::WriteOnly) && f.write(t) == t.size() && f.commit())
         return true;
     communia::nuntiaerrorem(&fenestra_, QStringLiteral("Exportatio"),
-        QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, f.errorString()));
+        QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, communia::causalatina(f)));
     return false;
 }
 

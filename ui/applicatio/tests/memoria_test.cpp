@@ -612,6 +612,14 @@ private slots:
         });
         a.scandor.memoria().partes().Exportare1->trigger();
         QVERIFY(!QFile::exists(via));
+
+        // where it cannot be written, the message says why in Latin
+        const QString nusquam = dir.filePath(QStringLiteral("nusquam/magistro.csv"));
+        QVERIFY(!a.scandor.memoria().exporta(nusquam, {}, {}));
+        QTRY_COMPARE(nuntii().size(), 1);
+        QCOMPARE(nuntii().constFirst()->text(),
+            QStringLiteral("Tabulam %1 scribere non possum : nulla capsa aut plica huius nominis est.").arg(nusquam));
+        nuntii().constFirst()->close();
     }
 };
 
