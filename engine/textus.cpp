@@ -26,6 +26,23 @@ bool nontextus(std::string_view s)
     });
 }
 
+// UTF-16, as some editors save a text: a byte-order mark of either order, or
+// else zeros that all stand on one side of their pairs and fill at least half
+// of that side (the Latin letters of the text are its other half).
+bool utf16(std::string_view s)
+{
+    if (s.starts_with("\xff\xfe") || s.starts_with("\xfe\xff"))
+        return true;
+    std::size_t nullae[2] = {0, 0};
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '\0')
+            ++nullae[i % 2];
+    for (std::size_t latus = 0; latus < 2; ++latus)
+        if (nullae[latus] > 0 && nullae[1 - latus] == 0 && 2 * nullae[latus] >= (s.size() + 1 - latus) / 2)
+            return true;
+    return false;
+}
+
 // Reads the bytes of a text; with `doctior` a line scanned lexicon first is enough.
 Lectio lege(std::string_view bytes, std::string titulus, bool doctior)
 {
@@ -33,6 +50,8 @@ Lectio lege(std::string_view bytes, std::string titulus, bool doctior)
         return {{}, Vitium::nimismagnum};
     if (bytes.starts_with(signumordinis))
         bytes.remove_prefix(signumordinis.size());
+    if (utf16(bytes))
+        return {{}, Vitium::utf16};
     if (nontextus(bytes))
         return {{}, Vitium::nontextus};
 
@@ -131,6 +150,7 @@ std::string_view nuntius(Vitium v)
     case Vitium::illegibile: return "Hunc textum legere non possum ! Alium elige.";
     case Vitium::nimismagnum: return "Textus maior est quam ut legam (plus quam unum megabytum) ! Alium elige.";
     case Vitium::nontextus: return "Non est textus, sed alia data ! Alium elige.";
+    case Vitium::utf16: return "Textus forma UTF-16 scriptus est : serva eum forma UTF-8 ! Alium elige.";
     case Vitium::vacuum: return "Textus vacuus est ! Alium elige.";
     case Vitium::nimislongum: return "Textus longior est quam ut legam (plus quam CMXCIX versus) ! Alium elige.";
     case Vitium::nihilscanditur: return "Nullum versum huius textus scandere possum ! Alium elige.";
@@ -146,8 +166,8 @@ std::string_view glossa(Vitium v)
     case Vitium::nullum: return {};
     case Vitium::illegibile: return "the file cannot be read: it is missing, a folder, or not readable";
     case Vitium::nimismagnum: return "the file is larger than 1 MB";
-    case Vitium::nontextus: return "not a plain text file: it holds control bytes, as a program, a picture or UTF-16 "
-                                   "text does; save it as UTF-8 or Latin-1";
+    case Vitium::nontextus: return "not a plain text file: it holds control bytes, as a program or a picture does";
+    case Vitium::utf16: return "the text is in UTF-16: save it as UTF-8 (or Latin-1)";
     case Vitium::vacuum: return "the file holds no verse";
     case Vitium::nimislongum: return "the file has more than 999 lines";
     case Vitium::nihilscanditur: return "the engine scans none of the file's lines";

@@ -33,7 +33,8 @@ enum class Vitium {
     nullum,        // the text was read
     illegibile,    // no such file, a folder, no right to read it
     nimismagnum,   // more than magnitudomaxima bytes
-    nontextus,     // control bytes: a program, a picture, UTF-16
+    nontextus,     // control bytes: a program, a picture
+    utf16,         // text in UTF-16 (with or without its byte-order mark), which the reader does not take
     vacuum,        // no line holds anything
     nimislongum,   // more than lineaeplurimae lines
     nihilscanditur, // the engine accepts none of its lines

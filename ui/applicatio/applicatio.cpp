@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Societas Scandoris
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "applicatio/applicatio.h"
+#include "communia/latinitas.h"
 
 #include "historia/historia.h"
 #include "historia/praeferentiae.h"
@@ -20,6 +21,7 @@ template <typename T, typename F> T& fac(T*& fenestra, F crea)
 
 Applicatio::Applicatio()
 {
+    communia::latine();
     QObject::connect(&scandor, &TScandor::rogaversum, &scandor, [this] { scandor2().aperi(); });
     QObject::connect(&scandor, &TScandor::rogahorologium, &scandor, [this] { horologium().aperi(); });
     QObject::connect(&scandor, &TScandor::rogaauxilium, &scandor, [this] { auxilia().aperi(); });

@@ -27,9 +27,31 @@ QPushButton* Dialogus::bulla(const char* textus, QRect locus, QWidget* parent)
 
 void Dialogus::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        effuge();
         return;
     }
     QDialog::keyPressEvent(event);
 }
+
+void Dialogus::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        communia::focusprimus(*this, primus);
+}
+
+namespace communia {
+
+void focusprimus(QWidget& fenestra, QWidget* primus)
+{
+    for (QWidget* w = fenestra.nextInFocusChain(); !primus && w && w != &fenestra; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(&fenestra)
+            && fenestra.isAncestorOf(w))
+            primus = w;
+    if (primus)
+        primus->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace communia

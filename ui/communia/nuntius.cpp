@@ -13,7 +13,8 @@ void nuntiaerrorem(QWidget* parent, const QString& titulus, const QString& error
     std::function<void()> aliud)
 {
     auto* nuntius = new QMessageBox(QMessageBox::Warning, titulus, error, QMessageBox::NoButton, parent);
-    nuntius->addButton(QStringLiteral("Intellego"), QMessageBox::AcceptRole);
+    // Escape answers "Intellego", also when a second button offers another way
+    nuntius->setEscapeButton(nuntius->addButton(QStringLiteral("Intellego"), QMessageBox::AcceptRole));
     if (!alia.isEmpty() && aliud) {
         QPushButton* b = nuntius->addButton(alia, QMessageBox::ActionRole);
         // once the box has gone: the way it offers may open a dialog of its own

@@ -92,6 +92,7 @@ TScandor2::TScandor2(Dominus& d, QWidget* parent)
     pinge(*NonPossum, QPalette::WindowText, Qt::blue);
     NonPossum->hide();
 
+    primus = Consentio;
     setTabOrder(Consentio, Versus);
     setTabOrder(Versus, UpDown1);
     setTabOrder(UpDown1, UpDown2);

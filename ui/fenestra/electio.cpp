@@ -3,11 +3,11 @@
 // The main window's choice of where the verses come from: a book of one of
 // the works the program carries, or a teacher's own text.
 #include <QAction>
-#include <QFileDialog>
 #include <QToolButton>
 
 #include <filesystem>
 
+#include "communia/latinitas.h"
 #include "communia/nuntius.h"
 #include "fenestra/Metrum1.h"
 #include "textus.h"
@@ -38,8 +38,8 @@ bool TScandor::ponelibrum(scansio::Opus opus, int numerus)
 
 void TScandor::Textumaperire1Click()
 {
-    const QString via = QFileDialog::getOpenFileName(this, QStringLiteral("Textum aperire"), QString(),
-        QStringLiteral("Textus (*.txt);;Omnia (*)"));
+    const QString via = communia::quaereplicam(this, QStringLiteral("Textum aperire"), QString(),
+        QStringLiteral("Textus (*.txt);;Omnia (*)"), false);
     if (!via.isEmpty())
         aperitextum(via);
 }

@@ -4,10 +4,10 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QStandardPaths>
 
 #include "acta.h"
+#include "communia/latinitas.h"
 #include "communia/nuntius.h"
 #include "impressio/impressio.h"
 #include "impressio/officina.h"
@@ -68,9 +68,9 @@ bool scribe(const QString& via, const exercitatio::Acta& acta, std::int32_t cona
 void serva(const exercitatio::Acta& acta, std::int32_t conatus, bool claude, QWidget* parent)
 {
     const QString nomen = QStringLiteral("vestigia-%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate));
-    const QString via = QFileDialog::getSaveFileName(parent, QStringLiteral("Vestigia in plicam PDF"),
+    const QString via = communia::quaereplicam(parent, QStringLiteral("Vestigia in plicam PDF"),
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nomen),
-        QStringLiteral("PDF (*.pdf)"));
+        QStringLiteral("PDF (*.pdf)"), true);
     if (via.isEmpty())
         return;
     QString error;

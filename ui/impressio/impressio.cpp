@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "communia/causa.h"
 #include "communia/longa.h"
 
 namespace impressio {
@@ -176,21 +178,35 @@ bool scribevestigia(const QString& via, const QList<Linea>& lineae, QString* err
 {
     if (lineae.isEmpty())
         return erra(error, QStringLiteral("Nulla vestigia sunt : nihil est quod servem."));
-    const QString nonpotest = QStringLiteral("Plicam %1 scribere non possum : vestigia servata non sunt.").arg(via);
-    // QPdfWriter, not a QPrinter: it asks no printing service anything, so a
-    // student without a printer (or with a silent one) loses no time here
-    QPdfWriter pdf(via);
-    pdf.setTitle(QStringLiteral("Vestigia"));
-    pdf.setCreator(QStringLiteral("Scandor"));
-    pdf.setResolution(unitatesperpollicem * 4);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-        QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return erra(error, nonpotest);
-    const bool factum = pingevestigia(painter, pdf, lineae);
-    if (!painter.end() || !factum)
-        return erra(error, nonpotest);
+    const auto nonpotest = [&](const QString& causa) {
+        return QStringLiteral("Plicam %1 scribere non possum : %2 Vestigia servata non sunt.").arg(via, causa);
+    };
+    // an old file of that name stays whole until the new one is complete
+    QSaveFile plica(via);
+    if (!plica.open(QIODevice::WriteOnly))
+        return erra(error, nonpotest(communia::causalatina(plica)));
+    bool factum = false;
+    {
+        // QPdfWriter, not a QPrinter: it asks no printing service anything, so a
+        // student without a printer (or with a silent one) loses no time here
+        QPdfWriter pdf(&plica);
+        pdf.setTitle(QStringLiteral("Vestigia"));
+        pdf.setCreator(QStringLiteral("Scandor"));
+        pdf.setResolution(unitatesperpollicem * 4);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+            QPageLayout::Millimeter));
+        QPainter painter;
+        if (painter.begin(&pdf)) {
+            factum = pingevestigia(painter, pdf, lineae);
+            factum = painter.end() && factum;
+        }
+    }
+    if (!factum) {
+        plica.cancelWriting();
+        return erra(error, nonpotest(QStringLiteral("paginae pingi non potuerunt.")));
+    }
+    if (!plica.commit())
+        return erra(error, nonpotest(communia::causalatina(plica)));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <algorithm>
 
 #include "numerusromanus.h"
+#include "communia/dialogus.h"
 #include "communia/typi.h"
 
 namespace {
@@ -325,6 +327,8 @@ void TProgressus::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     aptaspatio();
+    if (!e->spontaneous())
+        communia::focusprimus(*this, Claudere);
 }
 
 // The whole window on the screen, its Claudere within reach, whatever the
@@ -363,3 +367,14 @@ void TProgressus::poneperitiam(const historia::Peritia& p)
     }
     aptaspatio();
 }
+
+void TProgressus::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+

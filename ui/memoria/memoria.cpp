@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +15,8 @@
 
 #include "memoria/Exportatio.h"
 #include "memoria/Progressus.h"
+#include "communia/causa.h"
+#include "communia/latinitas.h"
 #include "communia/nuntius.h"
 #include "iudicium.h"
 #include "numerusromanus.h"
@@ -29,8 +30,8 @@ QString romanus(qint64 n) { return QString::fromStdString(numerusromanus(static_
 
 QString quaerefiledefaltum(QWidget* parent)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Quo historiam exportem ?"),
-        QDir::home().filePath(QStringLiteral("historia-scandoris.csv")), QStringLiteral("Tabulae CSV (*.csv)"));
+    return communia::quaereplicam(parent, QStringLiteral("Quo historiam exportem ?"),
+        QDir::home().filePath(QStringLiteral("historia-scandoris.csv")), QStringLiteral("Tabulae CSV (*.csv)"), true);
 }
 
 } // namespace
@@ -187,7 +188,7 @@ bool Memoria::exporta(const QString& via, QDate ab, QDate ad)
     if (f.open(QIODevice::WriteOnly) && f.write(t) == t.size() && f.commit())
         return true;
     communia::nuntiaerrorem(&fenestra_, QStringLiteral("Exportatio"),
-        QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, f.errorString()));
+        QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, communia::causalatina(f)));
     return false;
 }
 

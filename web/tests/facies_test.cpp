@@ -371,7 +371,7 @@ TEST(Textus, ABadFileIsRefusedWithItsMessageAndAGoodOneIsTheBook)
         {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "Non est textus, sed alia data ! Alium elige."},
         {std::string(scansio::magnitudomaxima + 1, 'a'),
             "Textus maior est quam ut legam (plus quam unum megabytum) ! Alium elige."},
-        {std::string("\xff\xfe" "a\0r\0m\0a\0", 10), "Non est textus, sed alia data ! Alium elige."},
+        {std::string("\xff\xfe" "a\0r\0m\0a\0", 10), "Textus forma UTF-16 scriptus est : serva eum forma UTF-8 ! Alium elige."},
         {"\n\n  \n", "Textus vacuus est ! Alium elige."},
         {"abluero.\n", "Nullum versum huius textus scandere possum ! Alium elige."},
     };

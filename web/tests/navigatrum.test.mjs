@@ -244,7 +244,7 @@ describe("the page in Chromium", () => {
     const casus = [
       [picturae, "Non est textus, sed alia data ! Alium elige."],
       [magnus, "Textus maior est quam ut legam (plus quam unum megabytum) ! Alium elige."],
-      [utf16, "Non est textus, sed alia data ! Alium elige."],
+      [utf16, "Textus forma UTF-16 scriptus est : serva eum forma UTF-8 ! Alium elige."],
     ];
     for (const [via, nuntius] of casus) {
       await p.click("details.menu:nth-of-type(2) > summary");

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The five windows together: the dialogs acting on the real main window.
 #include <QApplication>
+#include <QRegularExpression>
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QDialogButtonBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,6 +50,38 @@ class ApplicatioTest : public QObject {
         d.UpDown2->setValue(n % 100 / 10 * 10);
         d.UpDown1->setValue((n % 10 + d.UpDown1->maximum()) % (d.UpDown1->maximum() + 1));
         d.UpDown1->stepUp();
+    }
+
+    // A file dialog as the student sees it: its labels and buttons in Latin,
+    // and no English word on any visible label, button, tip or place.
+    static void latina(QFileDialog* d, const QString& age)
+    {
+        QVERIFY(d);
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(), QStringLiteral("Quaere in :"));
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(), QStringLiteral("&Nomen plicae :"));
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("fileTypeLabel"))->text(), QStringLiteral("Genus plicarum :"));
+        QStringList globuli;
+        for (const QAbstractButton* b : d->findChild<QDialogButtonBox*>()->buttons())
+            globuli << b->text();
+        QCOMPARE(globuli, QStringList({age, QStringLiteral("Cancello")}));
+        QStringList visa;
+        for (const QWidget* w : d->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            visa << w->toolTip();
+            if (const auto* l = qobject_cast<const QLabel*>(w))
+                visa << l->text();
+            if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                visa << b->text();
+            if (const auto* v = qobject_cast<const QAbstractItemView*>(w))
+                for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r)
+                    visa << v->model()->index(r, 0, v->rootIndex()).data().toString();
+        }
+        static const QRegularExpression anglice(QStringLiteral(
+            "\\b(Look|File|Files|Open|Save|Cancel|Back|Forward|Parent|Directory|Folder|Create|View|Detail|Name|Size|"
+            "Type|Date|Computer|Sidebar|places)\\b"));
+        for (const QString& t : visa)
+            QVERIFY2(!anglice.match(t).hasMatch(), qPrintable(t));
     }
 
 private slots:
@@ -313,6 +349,30 @@ private slots:
         QCOMPARE(nuntii.lecti()[0].globuli, QStringList{QStringLiteral("Intellego")});
         QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
         QCOMPARE(a.scandor.liber().numerus(), 2);
+
+        // a text in UTF-16 is told to be saved as UTF-8; other data is no text
+        const QString utf16 = QStringLiteral("Textus forma UTF-16 scriptus est : serva eum forma UTF-8 ! Alium elige.");
+        const struct {
+            const char* nomen;
+            QByteArray bytes;
+            QString nuntius;
+        } mali[] = {
+            {"utf16le.txt", QByteArray("\xff\xfeT\0i\0t\0y\0r\0e\0\n\0", 16), utf16},
+            {"utf16be.txt", QByteArray("\0T\0i\0t\0y\0r\0e\0\n", 14), utf16},
+            {"pictura.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                QStringLiteral("Non est textus, sed alia data ! Alium elige.")},
+        };
+        for (const auto& m : mali) {
+            const QString via = dir.filePath(QString::fromLatin1(m.nomen));
+            QFile g(via);
+            QVERIFY(g.open(QIODevice::WriteOnly) && g.write(m.bytes) == m.bytes.size());
+            g.close();
+            const qsizetype ante = nuntii.size();
+            QVERIFY(!a.scandor.aperitextum(via));
+            QTRY_COMPARE(nuntii.size(), ante + 1);
+            QCOMPARE(nuntii.lecti().last().textus, m.nuntius);
+            QCOMPARE(a.scandor.windowTitle(), QStringLiteral("Eclogae.txt"));
+        }
     }
 
     // "Machina doctior": off at the first start; on, the verse dialog takes
@@ -561,6 +621,58 @@ private slots:
         QVERIFY(!a.scandor.partes().Tempus->isEnabled() && !a.scandor.partes().Tempus1->isChecked());
         a.scandor.sortireversum(9);
         QVERIFY(!a.scandor.clepsydraactiva());
+    }
+
+    // The file dialogs speak Latin: the teacher's text and the log as a PDF (a file that is there is written over only when the
+    // student agrees, in Latin).
+    void theFileDialogsSpeakLatin()
+    {
+        QTemporaryDir dir;
+        Applicatio a;
+        monstra(a);
+        const auto& p = a.scandor.partes();
+        Nuntii nuntii;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            latina(d, QStringLiteral("&Aperire"));
+            QVERIFY(d);
+            // a name that is not there cannot be opened
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(dir.filePath(QStringLiteral("nusquam.txt")));
+            const bool potest = d->findChild<QDialogButtonBox*>()->buttons().constFirst()->isEnabled();
+            d->findChild<QDialogButtonBox*>()->buttons().constLast()->click();
+            QVERIFY(!potest);
+            QVERIFY(!d->isVisible());
+        });
+        p.Textumaperire1->trigger();
+        QVERIFY(nuntii.isEmpty());
+
+        // an attempt in the log, with a mark
+        a.scandor.sortireversum(1);
+        const int latitudo = p.scansiodiscipuli->latitudocolumnae();
+        QTest::mouseClick(p.scansiodiscipuli, Qt::LeftButton, {}, QPoint(latitudo + latitudo / 2, 10));
+        p.Laboravi->click();
+        p.Pergisne->click();
+        const QString via = dir.filePath(QStringLiteral("vestigia.pdf"));
+        QFile vetus(via);
+        QVERIFY(vetus.open(QIODevice::WriteOnly) && vetus.write("vetus") == 5);
+        vetus.close();
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            latina(d, QStringLiteral("&Servare"));
+            if (!d)
+                return;
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(via);
+            d->findChild<QDialogButtonBox*>()->buttons().constFirst()->click(); // the first answer: "Ita"
+            if (d->isVisible())
+                d->reject();
+        });
+        p.VestigiaPDF1->trigger();
+        QCOMPARE(nuntii.size(), 1);
+        QCOMPARE(nuntii.lecti()[0].textus,
+            QStringLiteral("Plica vestigia.pdf iam est.\nVisne eam delere et novam scribere ?"));
+        QCOMPARE(nuntii.lecti()[0].globuli, QStringList({QStringLiteral("&Ita"), QStringLiteral("&Non")}));
+        QVERIFY(vetus.open(QIODevice::ReadOnly));
+        QVERIFY(vetus.read(4) == "%PDF");
     }
 };
 

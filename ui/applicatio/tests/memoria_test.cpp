@@ -495,6 +495,16 @@ private slots:
         QVERIFY(h.Progressus1->isEnabled() && h.Delere1->isEnabled() && h.Exportare1->isEnabled());
         h.Progressus1->trigger();
         QVERIFY(pr->vacua->isHidden() && !pr->cursus->isHidden());
+
+        // Escape closes it, wherever the focus is; opened again, the focus is on "Claudere"
+        QVERIFY(QTest::qWaitForWindowActive(pr));
+        pr->cursus->setFocus();
+        QCOMPARE(pr->focusWidget(), pr->cursus);
+        QTest::keyClick(pr->cursus, Qt::Key_Escape);
+        QVERIFY(!pr->isVisible());
+        h.Progressus1->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(pr));
+        QCOMPARE(pr->focusWidget(), pr->Claudere);
     }
 
     // The history's folder cannot be made (a file stands where it should be):
@@ -592,11 +602,26 @@ private slots:
         QVERIFY(lineae[1].contains("\"secunda, cum commate\""));
         QVERIFY(lineae[2].contains(",tertia,"));
 
-        // "Cancello" exports nothing
+        // "Cancello" and Escape export nothing
         QVERIFY(f.remove());
         inmodali([](QWidget* w) { qobject_cast<TExportatio*>(w)->Cancello->click(); });
         a.scandor.memoria().partes().Exportare1->trigger();
         QVERIFY(!QFile::exists(via));
+        inmodali([](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+        });
+        a.scandor.memoria().partes().Exportare1->trigger();
+        QVERIFY(!QFile::exists(via));
+
+        // where it cannot be written, the message says why in Latin
+        const QString nusquam = dir.filePath(QStringLiteral("nusquam/magistro.csv"));
+        QVERIFY(!a.scandor.memoria().exporta(nusquam, {}, {}));
+        QTRY_COMPARE(nuntii().size(), 1);
+        QCOMPARE(nuntii().constFirst()->text(),
+            QStringLiteral("Tabulam %1 scribere non possum : nulla capsa aut plica huius nominis est.").arg(nusquam));
+        nuntii().constFirst()->close();
     }
 };
 

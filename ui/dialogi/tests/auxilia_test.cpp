@@ -60,6 +60,13 @@ enum class Interim {
     novumcum,      // judged, and a new verse started with its own clock
 };
 
+// How the student closes the help.
+enum class Exitus {
+    Claudere,
+    fenestra, // the window's close control
+    effugium, // Escape
+};
+
 } // namespace
 
 void ProbatioAuxilia::clepsydra_data()
@@ -67,18 +74,22 @@ void ProbatioAuxilia::clepsydra_data()
     QTest::addColumn<bool>("notans");      // an exercise is being marked at the opening
     QTest::addColumn<bool>("currens");     // its countdown runs at the opening
     QTest::addColumn<int>("interim");
-    QTest::addColumn<bool>("perfenestram"); // closed by the close control, not "Claudere"
+    QTest::addColumn<int>("exitus");       // how the help is closed
     QTest::addColumn<bool>("postea");      // the countdown runs afterwards
     QTest::addColumn<int>("resumptum");    // how often the closing switched it on
 
-    QTest::newRow("currens, Claudere") << true << true << int(Interim::nihil) << false << true << 1;
-    QTest::newRow("otiosus") << false << false << int(Interim::nihil) << false << false << 0;
-    QTest::newRow("notans sine horologio") << true << false << int(Interim::nihil) << false << false << 0;
-    QTest::newRow("bis apertum") << true << true << int(Interim::bis) << false << false << 0;
-    QTest::newRow("clausum per fenestram") << true << true << int(Interim::nihil) << true << false << 0;
-    QTest::newRow("iudicatum interim") << true << true << int(Interim::iudicatum) << false << false << 0;
-    QTest::newRow("novum sine horologio") << true << true << int(Interim::novumsine) << false << false << 0;
-    QTest::newRow("novum cum horologio") << true << true << int(Interim::novumcum) << false << true << 0;
+    const int claudere = int(Exitus::Claudere);
+    QTest::newRow("currens, Claudere") << true << true << int(Interim::nihil) << claudere << true << 1;
+    QTest::newRow("currens, Esc") << true << true << int(Interim::nihil) << int(Exitus::effugium) << true << 1;
+    QTest::newRow("otiosus") << false << false << int(Interim::nihil) << claudere << false << 0;
+    QTest::newRow("otiosus, Esc") << false << false << int(Interim::nihil) << int(Exitus::effugium) << false << 0;
+    QTest::newRow("notans sine horologio") << true << false << int(Interim::nihil) << claudere << false << 0;
+    QTest::newRow("bis apertum") << true << true << int(Interim::bis) << claudere << false << 0;
+    QTest::newRow("clausum per fenestram") << true << true << int(Interim::nihil) << int(Exitus::fenestra) << false << 0;
+    QTest::newRow("iudicatum interim") << true << true << int(Interim::iudicatum) << claudere << false << 0;
+    QTest::newRow("iudicatum interim, Esc") << true << true << int(Interim::iudicatum) << int(Exitus::effugium) << false << 0;
+    QTest::newRow("novum sine horologio") << true << true << int(Interim::novumsine) << claudere << false << 0;
+    QTest::newRow("novum cum horologio") << true << true << int(Interim::novumcum) << claudere << true << 0;
 }
 
 // The countdown stands while the help is open; "Claudere" lets it run on only
@@ -88,7 +99,7 @@ void ProbatioAuxilia::clepsydra()
     QFETCH(bool, notans);
     QFETCH(bool, currens);
     QFETCH(int, interim);
-    QFETCH(bool, perfenestram);
+    QFETCH(int, exitus);
     QFETCH(bool, postea);
     QFETCH(int, resumptum);
 
@@ -101,6 +112,8 @@ void ProbatioAuxilia::clepsydra()
     a.aperi();
     QVERIFY(a.isVisible());
     QVERIFY(!a.isModal());
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    QCOMPARE(a.focusWidget(), a.usus);
     QVERIFY(!dominus.activa);
     QCOMPARE(a.horologiumresumendum, currens);
     QCOMPARE(dominus.acta, currens ? QStringList{"clepsydra stat"} : QStringList{});
@@ -126,14 +139,22 @@ void ProbatioAuxilia::clepsydra()
     }
     dominus.acta.clear();
 
-    if (perfenestram)
-        a.close();
-    else
-        QTest::mouseClick(a.Claudere, Qt::LeftButton);
+    a.Imprimere->setFocus();
+    switch (Exitus(exitus)) {
+    case Exitus::Claudere: QTest::mouseClick(a.Claudere, Qt::LeftButton); break;
+    case Exitus::fenestra: a.close(); break;
+    case Exitus::effugium: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+    }
     QVERIFY(!a.isVisible());
     QCOMPARE(dominus.activa, postea);
     QCOMPARE(dominus.acta.count(QStringLiteral("clepsydra currit")), resumptum);
-    QCOMPARE(dominus.acta.count(QStringLiteral("anteponere")), perfenestram ? 0 : 1);
+    QCOMPARE(dominus.acta.count(QStringLiteral("anteponere")), Exitus(exitus) == Exitus::fenestra ? 0 : 1);
+
+    // opened again, the help has the focus on its text, not on the button left
+    a.aperi();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    QCOMPARE(a.focusWidget(), a.usus);
+    a.hide();
 }
 
 // On paper: one job under its title, every line of the help in order, in a
@@ -264,6 +285,10 @@ void ProbatioAuxilia::de()
     de.aperi();
     QVERIFY(de.isVisible());
     QCOMPARE(de.Label1->text(), QStringLiteral("Hoc composuit"));
+    // Escape closes it as "Salve" does
+    QVERIFY(QTest::qWaitForWindowActive(&de));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(de.isHidden());
 }
 
 QTEST_MAIN(ProbatioAuxilia)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -48,8 +49,6 @@ void ProbatioChrono::apertio()
         age(QStringLiteral("d-"), rotulae(h));
         QCOMPARE(h.decem->text(), QStringLiteral("LXXX"));
         QVERIFY(capit(*h.UpDown1));
-        QTest::keyClick(&h, Qt::Key_Escape);
-        QVERIFY(h.isVisible());
         h.Cancello->click();
     });
 }
@@ -151,35 +150,51 @@ void ProbatioChrono::nolo()
     QCOMPARE(dominus.exercitium.spatiumtemporis, 90);
 }
 
+namespace {
+
+enum class Exitus { Cancello, fenestra, effugium };
+
+} // namespace
+
 void ProbatioChrono::cancello_data()
 {
-    QTest::addColumn<bool>("perfenestram");
-    QTest::newRow("Cancello") << false;
-    QTest::newRow("clausura fenestrae") << true;
+    QTest::addColumn<int>("exitus"); // how the student leaves the dialog
+    QTest::newRow("Cancello") << int(Exitus::Cancello);
+    QTest::newRow("clausura fenestrae") << int(Exitus::fenestra);
+    QTest::newRow("Esc") << int(Exitus::effugium);
 }
 
-// "Cancello" and the close control change no setting, but the spinners and
-// the choice stay as the student left them, and a later "Consentio" takes them.
+// "Cancello", the close control and Escape change no setting, but the spinners
+// and the choice stay as the student left them, and a later "Consentio" takes
+// them. The focus is on the first item whenever the dialog opens.
 void ProbatioChrono::cancello()
 {
-    QFETCH(bool, perfenestram);
+    QFETCH(int, exitus);
 
     DominusFictus dominus;
     THorologium h(dominus, nullptr);
     inDialogo(h, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&h));
+        QCOMPARE(h.focusWidget(), h.volo);
         age(QStringLiteral("d+ c+ D=30"), rotulae(h));
         QTest::mouseClick(h.nolo, Qt::LeftButton);
-        if (perfenestram)
-            h.close();
-        else
-            h.Cancello->click();
+        h.Cancello->setFocus();
+        switch (Exitus(exitus)) {
+        case Exitus::Cancello: h.Cancello->click(); break;
+        case Exitus::fenestra: h.close(); break;
+        case Exitus::effugium: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+        }
         QVERIFY(!h.isVisible());
     });
+    QCOMPARE(h.result(), int(QDialog::Rejected));
     QCOMPARE(dominus.exercitium.spatiumtemporis, 90);
     QVERIFY(dominus.exercitium.horologiumvolo);
     QCOMPARE(dominus.acta, QStringList{"anteponere"});
 
     inDialogo(h, [&] {
+        // the clock's choice is first, and the Tab key enters it at its checked item
+        QVERIFY(QTest::qWaitForWindowActive(&h));
+        QCOMPARE(h.focusWidget(), h.nolo);
         QVERIFY(h.nolo->isChecked());
         QVERIFY(h.Quamdiu->isHidden());
         QTest::mouseClick(h.volo, Qt::LeftButton);

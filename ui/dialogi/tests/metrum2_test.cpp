@@ -354,6 +354,7 @@ void ProbatioMetrum2::clausura()
 
 // Neither Enter nor Escape does anything by itself; Tab walks the dialog from
 // "Consentio" through the verse and the units, tens and hundreds to "Cancello".
+// Whenever the dialog opens, the focus is on "Consentio", wherever it was left.
 void ProbatioMetrum2::claves()
 {
     DominusFictus dominus;
@@ -374,6 +375,12 @@ void ProbatioMetrum2::claves()
             QWidget* w = QApplication::focusWidget();
             QVERIFY2(w == ordo[i] || (w && w->parentWidget() == ordo[i]), qPrintable(QString::number(i)));
         }
+        d.Versus->setFocus();
+        d.Cancello->click();
+    });
+    inDialogo(d, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QCOMPARE(d.focusWidget(), d.Consentio);
         d.Cancello->click();
     });
 }

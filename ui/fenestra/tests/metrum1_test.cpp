@@ -934,6 +934,18 @@ private slots:
         QCOMPARE(w.acta().versusscansi().size(), std::size_t{4}); // the log itself is not touched
         QCOMPARE(lege(dir.filePath(QStringLiteral("menu.pdf"))), expectatum(true));
 
+        // where it cannot be written, the message says why in Latin
+        {
+            Nuntii nuntii;
+            responde(QStringLiteral("nusquam/menu.pdf"));
+            p.VestigiaPDF1->trigger();
+            QTRY_COMPARE(nuntii.size(), 1);
+            QCOMPARE(nuntii.lecti()[0].textus,
+                QStringLiteral("Plicam %1 scribere non possum : nulla capsa aut plica huius nominis est. "
+                               "Vestigia servata non sunt.")
+                    .arg(dir.filePath(QStringLiteral("nusquam/menu.pdf"))));
+        }
+
         // "Vestigia" without a printer, and the message's second button
         QTimer* t = new QTimer(&w);
         connect(t, &QTimer::timeout, t, [t] {

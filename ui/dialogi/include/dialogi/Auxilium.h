@@ -44,6 +44,10 @@ public slots:
     // message says what went wrong, if anything (officina.h).
     void ImprimereClick();
 
+protected:
+    // Escape closes the help as "Claudere" does: the paused clock goes on.
+    void effuge() override { ClaudereClick(); }
+
 private:
     // The face of the text box, sized for paper.
     QFont litteraechartae() const;

@@ -61,7 +61,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
+    // Escape does nothing here: the student leaves by "Cancello" or the close
+    // control, and a stray key keeps the number being built.
+    void effuge() override {}
 
 private:
     void pulsatio(TRotula& rotula);

@@ -43,7 +43,10 @@ public:
     QPushButton* Claudere;
 
 protected:
-    void showEvent(QShowEvent* e) override; // the frame is known once shown
+    // Escape closes the window as "Claudere" does; each opening puts the focus
+    // on "Claudere" and holds the window to the screen (its frame known once shown).
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Holds the window to the screen, what does not fit scrolled.

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Societas Scandoris
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a file could not be read or written, in Latin: the causes a student
+// meets (no such file or folder, no right to write, a disk that can only be
+// read or is full, a folder where a file should be, a file too large) have
+// Latin words of their own; any other keeps the system's words, after Latin
+// that says the cause is the system's.
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+namespace communia {
+
+// The cause of an error number of the system (errno), as a Latin clause
+// ending in a full stop.
+QString causalatina(int numerus);
+// The cause of the last failure of a file, from the system's description of it.
+QString causalatina(const QFileDevice& plica);
+
+} // namespace communia
