@@ -3,6 +3,7 @@
 #include "communia/causa.h"
 
 #include <QFileDevice>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -65,6 +66,15 @@ QString causalatina(const QFileDevice& plica)
         if (descriptio.contains(QLatin1String(verba)))
             return causalatina(numerus);
     return QStringLiteral("systema causam dat : %1").arg(descriptio);
+}
+
+bool perfice(QSaveFile& plica, QString& causa)
+{
+    if (plica.flush() && plica.commit())
+        return true;
+    causa = causalatina(plica); // before cancelling, which words the failure its own way
+    plica.cancelWriting();
+    return false;
 }
 
 } // namespace communia

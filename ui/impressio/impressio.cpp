@@ -205,8 +205,9 @@ bool scribevestigia(const QString& via, const QList<Linea>& lineae, QString* err
         plica.cancelWriting();
         return erra(error, nonpotest(QStringLiteral("paginae pingi non potuerunt.")));
     }
-    if (!plica.commit())
-        return erra(error, nonpotest(communia::causalatina(plica)));
+    QString causa;
+    if (!communia::perfice(plica, causa))
+        return erra(error, nonpotest(causa));
     return true;
 }
 

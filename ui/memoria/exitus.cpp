@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 
+#include "communia/causa.h"
 #include "communia/nuntius.h"
 #include "historia/tabula.h"
 #include "memoria/memoria.h"
@@ -73,12 +74,14 @@ void Memoria::responsum(int r)
         }
         const QByteArray t = historia::tabula(historia_->conatuspendentes());
         QSaveFile f(via);
-        // unbuffered: a full disk refuses the write itself, where a buffered
-        // one was seen to leave an empty file and call it saved
-        if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write(t) == t.size() && f.commit())
+        QString causa;
+        if (!f.open(QIODevice::WriteOnly) || f.write(t) != t.size())
+            causa = communia::causalatina(f);
+        else if (communia::perfice(f, causa)) {
             exi();
-        else
-            rogaexitum(QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, f.errorString()));
+            return;
+        }
+        rogaexitum(QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, causa));
         return;
     }
     case relinquere: {

@@ -185,10 +185,13 @@ bool Memoria::exporta(const QString& via, QDate ab, QDate ad)
     const QByteArray t = historia::tabula(historia_->lege(ab, ad));
     // the old file, if any, stays whole until the new one is complete
     QSaveFile f(via);
-    if (f.open(QIODevice::WriteOnly) && f.write(t) == t.size() && f.commit())
+    QString causa;
+    if (!f.open(QIODevice::WriteOnly) || f.write(t) != t.size())
+        causa = communia::causalatina(f);
+    else if (communia::perfice(f, causa))
         return true;
     communia::nuntiaerrorem(&fenestra_, QStringLiteral("Exportatio"),
-        QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, communia::causalatina(f)));
+        QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, causa));
     return false;
 }
 

@@ -379,6 +379,22 @@ private slots:
         }
         iudica(w, 1, 2);
         QCOMPARE(pendentes(w), 2);
+
+        // the export, written whole or not at all, fails there and says why
+        // (a buffered save file put an empty file in place and called it saved)
+        const QString tota = locus + QStringLiteral("/tota.csv");
+        QVERIFY(!w.memoria().exporta(tota, {}, {}));
+        QVERIFY(!QFile::exists(tota));
+        QMessageBox* nuntius = nullptr;
+        QTRY_VERIFY(nuntius = [] {
+            for (QWidget* x : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(x); m && m->isVisible() && m->windowTitle() == QLatin1String("Exportatio"))
+                    return m;
+            return static_cast<QMessageBox*>(nullptr);
+        }());
+        QCOMPARE(nuntius->text(), QStringLiteral("Tabulam %1 scribere non possum : discus plenus est.").arg(tota));
+        nuntius->close();
+
         QString electa = locus + QStringLiteral("/conatus.csv");
         w.memoria().quaerefile = [&](QWidget*) { return electa; };
         w.close();
@@ -390,6 +406,8 @@ private slots:
         QTRY_VERIFY(quaestio());
         QVERIFY(w.isVisible());
         QVERIFY2(quaestio()->text().startsWith(QStringLiteral("Tabulam ") + electa + QStringLiteral(" scribere non possum : ")),
+            qPrintable(quaestio()->text()));
+        QVERIFY2(quaestio()->text().contains(electa + QStringLiteral(" scribere non possum : discus plenus est.")),
             qPrintable(quaestio()->text()));
         QVERIFY(quaestio()->text().contains(QStringLiteral("Conatus (II)")));
         QVERIFY(!QFile::exists(electa));

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QFileDevice;
+class QSaveFile;
 
 namespace communia {
 
@@ -18,5 +19,10 @@ namespace communia {
 QString causalatina(int numerus);
 // The cause of the last failure of a file, from the system's description of it.
 QString causalatina(const QFileDevice& plica);
+// Ends the writing of `plica`: its buffer is written out first, so a disk that
+// fills up refuses it here (a buffered save file was seen to put an empty file
+// in place of the old one and call it saved). On failure nothing is put in
+// place, the old file stays whole, and `causa` gets the Latin cause.
+bool perfice(QSaveFile& plica, QString& causa);
 
 } // namespace communia
