@@ -138,6 +138,22 @@ void BM_ExercitatioProximus(benchmark::State& state)
 }
 BENCHMARK(BM_ExercitatioProximus)->Unit(benchmark::kMillisecond);
 
+// The student turns to another work: the drill reads the history again for
+// it (none of the attempts is in the Metamorphoses) and draws from it.
+void BM_ExercitatioCircumscribe(benchmark::State& state)
+{
+    const auto& h = historia();
+    const exercitatio::Ambitus opera[] = {exercitatio::Ambitus::opus(scansio::Opus::metamorphoses, false),
+        exercitatio::Ambitus::opus(scansio::Opus::aeneis, false)};
+    exercitatio::Exercitatio e(opera[1], h, 0);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        e.circumscribe(opera[k++ % 2], h);
+        benchmark::DoNotOptimize(e.proximus());
+    }
+}
+BENCHMARK(BM_ExercitatioCircumscribe)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -27,21 +27,34 @@ const std::size_t caesurabona = vexillum("caesurabona");
 // names few books, many times each.
 class Nomina {
 public:
-    std::optional<scansio::LocusOperis> liber(const std::string& nomen)
+    // The verse an attempt was on, when it is one of the program's books.
+    std::optional<Locus> locus(const Conatus& c)
     {
-        for (const auto& [n, l] : lecta_)
-            if (n == nomen)
+        const Lectum& l = lege(c.liber);
+        if (!l.locus || c.numerus < 1 || c.numerus > l.versus)
+            return std::nullopt;
+        return Locus {l.locus->opus, l.locus->liber, c.numerus};
+    }
+
+private:
+    struct Lectum {
+        std::string nomen;
+        std::optional<scansio::LocusOperis> locus;
+        int versus = 0; // how many verses the book has
+    };
+    const Lectum& lege(const std::string& nomen)
+    {
+        for (const Lectum& l : lecta_)
+            if (l.nomen == nomen)
                 return l;
         std::optional<scansio::LocusOperis> l = scansio::librumexcitatione(nomen);
         if (!l && !nomen.empty() && nomen.find_first_not_of("IVXLC") == std::string::npos)
             if (const int n = scansio::numeruslibri(scansio::Opus::aeneis, nomen); n > 0)
                 l = scansio::LocusOperis {scansio::Opus::aeneis, n};
-        lecta_.emplace_back(nomen, l);
-        return l;
+        lecta_.push_back({nomen, l, l ? versuslibri(l->opus, l->liber) : 0});
+        return lecta_.back();
     }
-
-private:
-    std::vector<std::pair<std::string, std::optional<scansio::LocusOperis>>> lecta_;
+    std::vector<Lectum> lecta_;
 };
 
 // Each level's last ten attempts, oldest first: right or not.
@@ -69,17 +82,18 @@ int gradusseriei(const Series& s)
     return 0;
 }
 
+std::optional<Requisita> requisitaloci(const Locus& l, bool doctior)
+{
+    const auto& g = gradus(l.opus, l.liber, doctior);
+    if (static_cast<std::size_t>(l.versus) > g.size())
+        return std::nullopt;
+    return g[static_cast<std::size_t>(l.versus - 1)];
+}
+
 std::optional<Requisita> requisitaconatus(Nomina& nomina, const Conatus& c, bool doctior)
 {
-    if (c.numerus < 1)
-        return std::nullopt;
-    const auto l = nomina.liber(c.liber);
-    if (!l)
-        return std::nullopt;
-    const auto& g = gradus(l->opus, l->liber, doctior);
-    if (static_cast<std::size_t>(c.numerus) > g.size())
-        return std::nullopt;
-    return g[static_cast<std::size_t>(c.numerus - 1)];
+    const auto l = nomina.locus(c);
+    return l ? requisitaloci(*l, doctior) : std::nullopt;
 }
 
 } // namespace
@@ -95,10 +109,7 @@ bool Conatus::recte() const { return !vacuus && vexilla[omniarecta]; }
 std::optional<Locus> locusconatus(const Conatus& c)
 {
     Nomina n;
-    const auto l = n.liber(c.liber);
-    if (!l || c.numerus < 1 || c.numerus > versuslibri(l->opus, l->liber))
-        return std::nullopt;
-    return Locus {l->opus, l->liber, c.numerus};
+    return n.locus(c);
 }
 
 Ambitus Ambitus::opus(scansio::Opus o, bool doctior)
@@ -127,9 +138,22 @@ Ambitus Ambitus::expenso(const Pensum& p, bool doctior)
     return a;
 }
 
+bool operator==(const Ambitus& a, const Ambitus& b)
+{
+    return a.libri == b.libri && a.doctior == b.doctior && a.pensum.has_value() == b.pensum.has_value()
+        && (!a.pensum || (a.pensum->titulus() == b.pensum->titulus() && a.pensum->loci() == b.pensum->loci()));
+}
+
 Exercitatio::Exercitatio(Ambitus ambitus, std::span<const Conatus> historia, std::uint64_t semen) :
     ambitus_(std::move(ambitus)), alea_(semen)
 {
+    colligecandidatos();
+    lege(historia, true);
+}
+
+void Exercitatio::colligecandidatos()
+{
+    candidati_.clear();
     for (const auto& [opus, liber] : ambitus_.libri) {
         const auto& g = exercitatio::gradus(opus, liber, ambitus_.doctior);
         for (std::size_t k = 0; k < g.size(); ++k) {
@@ -144,35 +168,67 @@ Exercitatio::Exercitatio(Ambitus ambitus, std::span<const Conatus> historia, std
                          [](const Candidatus& a, const Candidatus& b) { return a.locus == b.locus; }),
         candidati_.end());
     tractus_.assign(candidati_.size(), -memoria - 1);
+    pendens_.reset();
+}
 
+void Exercitatio::lege(std::span<const Conatus> historia, bool tracti)
+{
+    series_ = {};
+    indicia_.clear();
     // Only the end of a long history matters: the last attempts weigh the
-    // rules and were drawn last, and each level's last ten are looked for
-    // from the end back.
+    // rules and were drawn last, and each level's last ten in reach are
+    // looked for from the end back.
     Nomina nomina;
     const std::size_t n = historia.size();
     const auto longitudo = static_cast<std::size_t>(std::max(recentes, memoria));
+    std::vector<std::optional<Locus>> loci(n);
     std::vector<std::optional<Requisita>> q(n);
+    std::vector<bool> intra(n); // on a verse in reach
     std::array<int, gradusmaximus + 1> inventi {};
     const auto satis
         = [&] { return std::all_of(inventi.begin() + 1, inventi.end(), [](int i) { return i >= series; }); };
     std::size_t initium = n;
     for (; initium > 0 && (!satis() || initium + longitudo > n); --initium) {
         const std::size_t k = initium - 1;
-        q[k] = requisitaconatus(nomina, historia[k], ambitus_.doctior);
-        if (q[k])
+        loci[k] = nomina.locus(historia[k]);
+        if (!loci[k])
+            continue;
+        q[k] = requisitaloci(*loci[k], ambitus_.doctior);
+        intra[k] = inambitu(*loci[k]);
+        if (q[k] && intra[k])
             ++inventi[q[k]->gradus];
     }
     for (std::size_t k = initium; k < n; ++k) {
         const Conatus& c = historia[k];
-        if (q[k])
+        if (q[k] && intra[k])
             addeseriei(series_, q[k]->gradus, c.recte());
         if (k + static_cast<std::size_t>(recentes) >= n)
             indicia_.push_back(indicium(c, q[k]));
-        if (k + static_cast<std::size_t>(memoria) >= n)
-            if (const auto l = locusconatus(c))
-                if (const auto i = index(*l))
-                    trahe(*i);
+        if (tracti && k + static_cast<std::size_t>(memoria) >= n && loci[k])
+            trahe(*loci[k]);
     }
+}
+
+bool Exercitatio::inambitu(const Locus& l) const
+{
+    return std::find(ambitus_.libri.begin(), ambitus_.libri.end(), std::pair {l.opus, l.liber}) != ambitus_.libri.end()
+        && (!ambitus_.pensum || ambitus_.pensum->continet(l));
+}
+
+void Exercitatio::circumscribe(Ambitus ambitus, std::span<const Conatus> historia)
+{
+    const std::optional<Locus> pendens
+        = pendens_ ? std::optional<Locus>(candidati_[*pendens_].locus) : std::nullopt;
+    ambitus_ = std::move(ambitus);
+    colligecandidatos();
+    lege(historia, false);
+    const std::deque<Locus> tracti = std::move(tracti_);
+    tracti_.clear();
+    numerustractuum_ = 0;
+    for (const Locus& l : tracti)
+        trahe(l);
+    if (pendens)
+        pendens_ = index(*pendens);
 }
 
 std::optional<Requisita> Exercitatio::requisita(const Conatus& c) const
@@ -198,17 +254,17 @@ Exercitatio::Indicium Exercitatio::indicium(const Conatus& c, const std::optiona
 
 void Exercitatio::adde(const Conatus& c)
 {
+    const auto l = locusconatus(c);
+    const auto i = l ? index(*l) : std::nullopt;
     const auto q = requisita(c);
-    if (q)
+    if (q && i)
         addeseriei(series_, q->gradus, c.recte());
     indicia_.push_back(indicium(c, q));
     if (indicia_.size() > static_cast<std::size_t>(recentes))
         indicia_.erase(indicia_.begin());
     // the verse just drawn was drawn once; any other verse attempted counts as drawn now
-    const auto l = locusconatus(c);
-    const auto i = l ? index(*l) : std::nullopt;
-    if (i && i != pendens_)
-        trahe(*i);
+    if (l && (!i || i != pendens_))
+        trahe(*l);
     pendens_.reset();
 }
 
@@ -266,7 +322,15 @@ std::optional<std::size_t> Exercitatio::index(const Locus& l) const
     return static_cast<std::size_t>(k - candidati_.begin());
 }
 
-void Exercitatio::trahe(std::size_t index) { tractus_[index] = numerustractuum_++; }
+void Exercitatio::trahe(const Locus& l)
+{
+    tracti_.push_back(l);
+    if (tracti_.size() > static_cast<std::size_t>(memoria))
+        tracti_.pop_front();
+    if (const auto i = index(l))
+        tractus_[*i] = numerustractuum_;
+    ++numerustractuum_;
+}
 
 std::optional<Delectus> Exercitatio::proximus()
 {
@@ -331,7 +395,7 @@ std::optional<Delectus> Exercitatio::proximus()
     } else {
         return std::nullopt;
     }
-    trahe(electus);
+    trahe(candidati_[electus].locus);
     pendens_ = electus;
     const Candidatus& c = candidati_[electus];
     const Regula r = causae[electus];

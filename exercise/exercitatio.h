@@ -12,10 +12,11 @@
 //     rules its code names; an attempt right on the counts a rule belongs to
 //     counts for it; a rule never practised is unknown, as weak as a coin's
 //     toss;
-//   - the level reached: the highest level whose last ten attempts were
-//     right on all three counts. An attempt judged with nothing marked
-//     earns no credit: it is never right;
-//   - the verses drawn lately: no verse comes again within fifty drawn.
+//   - the level reached: the highest level whose last ten attempts on verses
+//     in reach were right on all three counts. An attempt judged with
+//     nothing marked earns no credit: it is never right;
+//   - the verses drawn lately: no verse comes again within fifty drawn,
+//     whatever the work they were drawn from.
 // A verse is drawn among those in reach (a work's books, a book, a pensum)
 // that the engine scans, of the level reached or below or one level above,
 // each as likely as the weakest rule it needs is weak (squared), beside a
@@ -23,13 +24,15 @@
 // and the seed.
 //
 // The window's part: build an Exercitatio from the history when the drill
-// starts (or the history, the reading, the books or the pensum change), call
-// proximus() for each verse, and adde() with each attempt judged, as it is
-// written to the history; gradus() is the level for the status bar.
+// starts (or the history or the reading change), circumscribe() it when the
+// student chooses another work or pensum, call proximus() for each verse, and
+// adde() with each attempt judged, as it is written to the history; gradus()
+// is the level for the status bar.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <random>
 #include <span>
@@ -74,6 +77,8 @@ struct Ambitus {
     static Ambitus opus(scansio::Opus o, bool doctior);
     static Ambitus liber(scansio::Opus o, int liber, bool doctior);
     static Ambitus expenso(const Pensum& p, bool doctior);
+
+    friend bool operator==(const Ambitus& a, const Ambitus& b);
 };
 
 // How a rule has gone in the recent attempts that needed it, each weighed by
@@ -105,6 +110,11 @@ public:
     std::optional<Delectus> proximus();
     // An attempt judged, as the history keeps it.
     void adde(const Conatus& c);
+    // Draw from elsewhere (another work, a pensum): the verses in reach and
+    // the level reached are those of the new reach, read from the history;
+    // the verses drawn lately are still kept from coming again.
+    void circumscribe(Ambitus ambitus, std::span<const Conatus> historia);
+    const Ambitus& ambitus() const { return ambitus_; }
 
     // The level reached, 0 (none yet) to 6.
     int gradus() const;
@@ -129,9 +139,15 @@ private:
     };
 
     std::optional<Requisita> requisita(const Conatus& c) const;
+    // The verses in reach, none drawn yet.
+    void colligecandidatos();
+    // The level reached and the rules' weights from the history; with
+    // `tracti`, the verses drawn lately too.
+    void lege(std::span<const Conatus> historia, bool tracti);
     Indicium indicium(const Conatus& c, const std::optional<Requisita>& q) const;
-    void trahe(std::size_t index);
+    void trahe(const Locus& l);
     std::optional<std::size_t> index(const Locus& l) const;
+    bool inambitu(const Locus& l) const; // of the books (and pensum) drawn from
     std::array<Peritia, numerusregularum> peritiae() const;
     std::array<double, numerusregularum> infirmitates() const;
 
@@ -140,6 +156,7 @@ private:
     std::mt19937_64 alea_;
     std::vector<Indicium> indicia_; // the last `recentes` attempts, oldest first
     std::array<std::vector<bool>, gradusmaximus + 1> series_; // per level, its last ten attempts, oldest first
+    std::deque<Locus> tracti_; // the last `memoria` verses drawn or attempted, of any reach, oldest first
     std::vector<long> tractus_; // per candidate: when it was last drawn (-memoria - 1: never)
     long numerustractuum_ = 0;
     std::optional<std::size_t> pendens_; // drawn, and not yet attempted

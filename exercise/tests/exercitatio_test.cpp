@@ -91,7 +91,11 @@ constexpr Regulae positiotrans = exercitatio::signum(Regula::positiotrans);
 // need it far more often than they stand in the book, and told why.
 TEST(Exercitatio, AStudentWhoMissesPositionAcrossAWordEndGetsItFarMoreOften)
 {
-    const auto h = historia(300, positiotrans);
+    // 300 attempts on the book drawn from: the level is the one reached there
+    std::vector<Conatus> h;
+    for (const auto& l : versus(Opus::aeneis, {2}, 7))
+        if (h.size() < 300)
+            h.push_back(responsum(l, positiotrans));
     Exercitatio e(exercitatio::Ambitus::liber(Opus::aeneis, 2, false), h, 11);
     // right on every level-I verse, wrong on every level-II one
     EXPECT_EQ(e.gradus(), 1);
@@ -178,6 +182,107 @@ TEST(Exercitatio, NothingRepeatsWithinFiftyDrawn)
     for (std::size_t k = h.size(); k < tracti.size(); ++k)
         for (std::size_t j = k - Exercitatio::memoria; j < k; ++j)
             ASSERT_NE(tracti[j], tracti[k]) << "draw " << k - h.size() << " repeats draw " << j;
+}
+
+// The drill follows the work chosen: it draws only that work's verses, shows
+// the level reached on them, weighs the rules as before (the history is the
+// same), and keeps a verse drawn lately from coming again across a change of
+// work, whether the student tried it or passed it over.
+TEST(Exercitatio, FollowsTheWorkChosen)
+{
+    using exercitatio::Ambitus;
+    // right on every verse of level I of the Aeneid, wrong where position across a word end is needed
+    const auto h = historia(300, positiotrans);
+    const Exercitatio aeneis(Ambitus::opus(Opus::aeneis, false), h, 1);
+    ASSERT_EQ(aeneis.gradus(), 1);
+    Exercitatio e(Ambitus::opus(Opus::metamorphoses, false), h, 1);
+    EXPECT_EQ(e.gradus(), 0) << "nothing of Ovid tried yet";
+    for (const auto& r : exercitatio::regulae)
+        EXPECT_DOUBLE_EQ(e.infirmitas(r.regula), aeneis.infirmitas(r.regula));
+
+    const struct {
+        Opus opus;
+        int tracti;
+    } cursus[] = {{Opus::metamorphoses, 30}, {Opus::amores, 10}, {Opus::metamorphoses, 60}, {Opus::aeneis, 5},
+        {Opus::metamorphoses, 40}};
+    std::vector<Locus> tracti;
+    auto g = h;
+    for (const auto& [opus, n] : cursus) {
+        if (opus != e.ambitus().libri.front().first)
+            e.circumscribe(Ambitus::opus(opus, false), g);
+        EXPECT_EQ(e.ambitus(), Ambitus::opus(opus, false));
+        for (int k = 0; k < n; ++k) {
+            const auto d = e.proximus();
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->locus.opus, opus);
+            EXPECT_GE(d->locus.liber, 1);
+            EXPECT_LE(d->locus.liber, scansio::descriptio(opus).libri);
+            EXPECT_EQ(d->gradus, requisita(d->locus).gradus);
+            tracti.push_back(d->locus);
+            // every third verse is passed over; the others are tried and kept in the history
+            if (k % 3 != 2) {
+                g.push_back(responsum(d->locus, positiotrans));
+                e.adde(g.back());
+            }
+        }
+    }
+    for (std::size_t k = 0; k < tracti.size(); ++k)
+        for (std::size_t j = k > Exercitatio::memoria ? k - Exercitatio::memoria : 0; j < k; ++j)
+            ASSERT_NE(tracti[j], tracti[k]) << "draw " << k << " repeats draw " << j;
+    // the level is the one reached in the work: back in the Aeneid, as the history has it there
+    EXPECT_EQ(e.gradus(), Exercitatio(Ambitus::opus(Opus::metamorphoses, false), g, 1).gradus());
+    e.circumscribe(Ambitus::opus(Opus::aeneis, false), g);
+    EXPECT_EQ(e.gradus(), Exercitatio(Ambitus::opus(Opus::aeneis, false), g, 1).gradus());
+    for (const auto& r : exercitatio::regulae)
+        EXPECT_DOUBLE_EQ(e.infirmitas(r.regula), Exercitatio(Ambitus::opus(Opus::amores, false), g, 1).infirmitas(r.regula));
+}
+
+// The level reached counts only the attempts on verses in reach.
+TEST(Exercitatio, TheLevelIsTheOneReachedInReach)
+{
+    using exercitatio::Ambitus;
+    // ten right at level I in Book III of the Metamorphoses
+    std::vector<Conatus> h;
+    std::string omnes, novem;
+    for (const auto& l : versus(Opus::metamorphoses, {3}, 4))
+        if (requisita(l).gradus == 1 && h.size() < 10) {
+            h.push_back(responsum(l, 0));
+            (h.size() > 1 ? novem : omnes) += "Met. III " + std::to_string(l.versus) + "\n";
+        }
+    ASSERT_EQ(h.size(), 10u);
+    omnes += novem;
+    const auto falsum = [](Locus l) {
+        Conatus c = responsum(l, 0);
+        c.vexilla[vexillum("omniarecta")] = false;
+        return c;
+    };
+    Locus aeneidos {};
+    for (const auto& l : versus(Opus::aeneis, {1}, 4))
+        if (requisita(l).gradus == 1)
+            aeneidos = l;
+    const struct {
+        const char* nomen;
+        Ambitus ambitus;
+        int gradus;
+    } casus[] = {
+        {"the Metamorphoses", Ambitus::opus(Opus::metamorphoses, false), 1},
+        {"its Book III", Ambitus::liber(Opus::metamorphoses, 3, false), 1},
+        {"its Book IV", Ambitus::liber(Opus::metamorphoses, 4, false), 0},
+        {"the Aeneid", Ambitus::opus(Opus::aeneis, false), 0},
+        {"the Amores", Ambitus::opus(Opus::amores, false), 0},
+        {"a pensum of the ten", Ambitus::expenso(exercitatio::legepensum(omnes).pensum, false), 1},
+        {"a pensum of nine", Ambitus::expenso(exercitatio::legepensum(novem).pensum, false), 0},
+    };
+    for (const auto& c : casus) {
+        Exercitatio e(c.ambitus, h, 1);
+        EXPECT_EQ(e.gradus(), c.gradus) << c.nomen;
+        // a wrong attempt out of reach changes nothing
+        e.adde(falsum(aeneidos));
+        EXPECT_EQ(e.gradus(), c.ambitus.libri.front().first == Opus::aeneis ? 0 : c.gradus) << c.nomen;
+        // one in reach breaks the run
+        e.adde(falsum(*exercitatio::locusconatus(h.front())));
+        EXPECT_EQ(e.gradus(), 0) << c.nomen;
+    }
 }
 
 // With fewer than fifty verses in reach, the verse drawn longest ago comes back first.

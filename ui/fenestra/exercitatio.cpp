@@ -50,17 +50,21 @@ void TScandor::eligegradum(int gradus)
 
 void TScandor::Exercitatio1Click() { exerce(exercitatio::semenexhorologio()); }
 
-// The drill is made from the whole history at its first use, and then told
-// of every attempt judged; it is made anew when what it draws from changes
-// (the reading, the pensum) or the history is deleted.
+// The drill draws from the pensum, or else from every book of the work
+// chosen (the Aeneid's when a text of one's own is open: the levels are
+// known only for the program's books). It is made from the whole history at
+// its first use, and then told of every attempt judged; it is made anew when
+// the reading changes or the history is deleted, and turned to the other
+// work or pensum, keeping the verses drawn lately, when the student changes it.
 void TScandor::exerce(std::uint64_t semen)
 {
-    if (!exercitatio_) {
-        const std::vector<exercitatio::Conatus> h = memoria_->conatus();
-        exercitatio_.emplace(pensum_ ? exercitatio::Ambitus::expenso(*pensum_, status_.doctior)
-                                     : exercitatio::Ambitus::opus(scansio::Opus::aeneis, status_.doctior),
-            h, semen);
-    }
+    exercitatio::Ambitus ambitus = pensum_
+        ? exercitatio::Ambitus::expenso(*pensum_, status_.doctior)
+        : exercitatio::Ambitus::opus(numeruslibri_ > 0 ? opus_ : scansio::Opus::aeneis, status_.doctior);
+    if (!exercitatio_)
+        exercitatio_.emplace(std::move(ambitus), memoria_->conatus(), semen);
+    else if (!(exercitatio_->ambitus() == ambitus))
+        exercitatio_->circumscribe(std::move(ambitus), memoria_->conatus());
     const std::optional<exercitatio::Delectus> d = exercitatio_->proximus();
     if (!d) {
         communia::nuntiaerrorem(this, QStringLiteral("Exercitatio"),

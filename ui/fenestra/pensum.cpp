@@ -54,8 +54,7 @@ bool TScandor::inpenso(int numerus) const
 void TScandor::ponepensum(std::optional<exercitatio::Pensum> p)
 {
     pensum_ = std::move(p);
-    memoria_->pensum = pensum();
-    exercitatio_.reset();
+    memoria_->pensum = pensum(); // the drill turns to it when next asked
     p_.PensumAP1->setChecked(pensum_ && pensum_->titulus() == exercitatio::pensumap().titulus()
         && pensum_->loci() == exercitatio::pensumap().loci());
     p_.Pensumomittere1->setEnabled(pensum_.has_value());

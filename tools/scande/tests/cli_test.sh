@@ -631,6 +631,11 @@ if command -v sqlite3 >/dev/null; then
   [ "$("$scande" --exercitatio 60 --historia "$historia" --semen 9)" != "$tracti" ] && ok || fail "exercitatio: another seed"
   expect_eq "exercitatio --liber: that book only" \
     "$("$scande" --exercitatio 30 --historia "$historia" --liber "Met. III" | cut -f1 | sort -u)" "Met. III"
+  # the work's books, and the level reached in it: none yet in Ovid, so nothing above I
+  ovidius=$("$scande" --exercitatio 40 --historia "$historia" --opus metamorphoses)
+  expect_eq "exercitatio --opus: that work's books only" \
+    "$(printf '%s\n' "$ovidius" | grep -cvE '^Met\. [IVX]+'$'\t''[0-9]+'$'\t''1$')" 0
+  expect_eq "exercitatio --opus: as many lines as asked" "$(printf '%s\n' "$ovidius" | wc -l)" 40
   # of its six verses, those of levels I and II come round in turn
   expect_eq "exercitatio --pensum: its verses only" \
     "$("$scande" --exercitatio 8 --historia "$historia" --pensum "$dir/pensum.txt" | awk -F'\t' '$1!="VI" || ($2>5 && $2!=10)' | wc -l)" 0

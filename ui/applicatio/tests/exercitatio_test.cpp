@@ -341,6 +341,75 @@ private slots:
         }
     }
 
+    // Without a pensum the drill draws from every book of the work chosen in
+    // the works' menu (the Aeneid's for a text of one's own), each verse shown
+    // as its book, with the level reached in that work; turned to another
+    // work and back, it does not draw again a verse drawn lately.
+    void theDrillDrawsFromTheWorkChosen_data()
+    {
+        QTest::addColumn<int>("opus");
+        QTest::addColumn<int>("liber"); // 0: a text of one's own
+        QTest::addColumn<int>("trahit");
+        const auto aen = static_cast<int>(scansio::Opus::aeneis);
+        const auto met = static_cast<int>(scansio::Opus::metamorphoses);
+        const auto am = static_cast<int>(scansio::Opus::amores);
+        QTest::newRow("a book of the Metamorphoses") << met << 3 << met;
+        QTest::newRow("a book of the Amores") << am << 2 << am;
+        QTest::newRow("a book of the Aeneid") << aen << 4 << aen;
+        QTest::newRow("a text of one's own") << met << 0 << aen;
+    }
+
+    void theDrillDrawsFromTheWorkChosen()
+    {
+        QFETCH(int, opus);
+        QFETCH(int, liber);
+        QFETCH(int, trahit);
+        praepara(exercitatio::Exercitatio::series); // level I, in the Aeneid
+        Applicatio a;
+        aperi(a);
+        TScandor& w = a.scandor;
+        const auto& p = w.partes();
+        p.Opera[static_cast<std::size_t>(opus)][static_cast<std::size_t>(std::max(liber, 1) - 1)]->trigger();
+        if (liber == 0) {
+            const QString via = dir.filePath(QStringLiteral("textus.txt"));
+            QFile f(via);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Arma virumque cano, Troiae qui primus ab oris\nItaliam fato profugus Laviniaque venit\n");
+            f.close();
+            QVERIFY(w.aperitextum(via));
+        }
+        std::set<std::pair<int, int>> tracti;
+        bool fractus = false;
+        const auto exerce = [&](int opusexpectatum) {
+            QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+            QVERIFY(p.Laboravi->isVisible());
+            const scansio::Liber& l = w.liber();
+            const int n = w.status().numerusversus;
+            QCOMPARE(static_cast<int>(l.opus()), opusexpectatum);
+            QCOMPARE(w.status().liber, l.nomen());
+            QVERIFY(w.status().metrum == l.metrum(n));
+            QVERIFY(exercitatio::gradus(l.opus(), l.ordo(), false).at(static_cast<std::size_t>(n)).gradus > 0);
+            QVERIFY(p.Opera[static_cast<std::size_t>(l.opus())][static_cast<std::size_t>(l.ordo() - 1)]->isChecked());
+            QCOMPARE(w.windowTitle(),
+                QString::fromLatin1(scansio::descriptio(l.opus()).tituli[static_cast<std::size_t>(l.ordo() - 1)]));
+            // the level reached in the Aeneid, until a wrong attempt at level I there; none in Ovid
+            const bool aeneis = l.opus() == scansio::Opus::aeneis;
+            QCOMPARE(p.Status[0]->text(), aeneis && !fractus ? QStringLiteral("Gradus : I") : QStringLiteral("Gradus : nullus"));
+            QVERIFY(tracti.insert({static_cast<int>(l.opus()) * 100 + l.ordo(), n}).second);
+            fini(w);
+            fractus = fractus || (aeneis && gradus(l.ordo(), n + 1) == 1);
+        };
+        for (int k = 0; k < 3; ++k)
+            exerce(trahit);
+        // another work, and back
+        const int alterum = trahit == static_cast<int>(scansio::Opus::amores) ? 1 : 2;
+        p.Opera[static_cast<std::size_t>(alterum)][0]->trigger();
+        exerce(alterum);
+        p.Opera[static_cast<std::size_t>(trahit)][0]->trigger();
+        for (int k = 0; k < 3; ++k)
+            exerce(trahit);
+    }
+
     void aBadPensumIsToldWithItsLineAndChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("textus");
