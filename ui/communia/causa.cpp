@@ -77,4 +77,14 @@ bool perfice(QSaveFile& plica, QString& causa)
     return false;
 }
 
+bool scribetotum(const QString& via, const QByteArray& data, QString& causa)
+{
+    QSaveFile plica(via);
+    if (!plica.open(QIODevice::WriteOnly) || plica.write(data) != data.size()) {
+        causa = causalatina(plica);
+        return false;
+    }
+    return perfice(plica, causa);
+}
+
 } // namespace communia

@@ -6,7 +6,6 @@
 // of its own; whatever answer closes the window closes it again itself.
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include "communia/causa.h"
 #include "communia/nuntius.h"
@@ -72,12 +71,8 @@ void Memoria::responsum(int r)
             rogaexitum();
             return;
         }
-        const QByteArray t = historia::tabula(historia_->conatuspendentes());
-        QSaveFile f(via);
         QString causa;
-        if (!f.open(QIODevice::WriteOnly) || f.write(t) != t.size())
-            causa = communia::causalatina(f);
-        else if (communia::perfice(f, causa)) {
+        if (communia::scribetotum(via, historia::tabula(historia_->conatuspendentes()), causa)) {
             exi();
             return;
         }

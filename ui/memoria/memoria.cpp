@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "memoria/Exportatio.h"
@@ -182,13 +181,9 @@ bool Memoria::exporta(const QString& via, QDate ab, QDate ad)
     aperihistoriam();
     if (!historia_)
         return false;
-    const QByteArray t = historia::tabula(historia_->lege(ab, ad));
     // the old file, if any, stays whole until the new one is complete
-    QSaveFile f(via);
     QString causa;
-    if (!f.open(QIODevice::WriteOnly) || f.write(t) != t.size())
-        causa = communia::causalatina(f);
-    else if (communia::perfice(f, causa))
+    if (communia::scribetotum(via, historia::tabula(historia_->lege(ab, ad)), causa))
         return true;
     communia::nuntiaerrorem(&fenestra_, QStringLiteral("Exportatio"),
         QStringLiteral("Tabulam %1 scribere non possum : %2").arg(via, causa));

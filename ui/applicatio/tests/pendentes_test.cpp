@@ -89,10 +89,10 @@ void iudica(TScandor& w, int ab, int n)
 }
 
 // The question at the exit, while it stands.
-QMessageBox* quaestio()
+QMessageBox* quaestio(QLatin1String titulus = QLatin1String("Exitus"))
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible() && m->windowTitle() == QLatin1String("Exitus"))
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible() && m->windowTitle() == titulus)
             return m;
     return nullptr;
 }
@@ -386,12 +386,7 @@ private slots:
         QVERIFY(!w.memoria().exporta(tota, {}, {}));
         QVERIFY(!QFile::exists(tota));
         QMessageBox* nuntius = nullptr;
-        QTRY_VERIFY(nuntius = [] {
-            for (QWidget* x : QApplication::topLevelWidgets())
-                if (auto* m = qobject_cast<QMessageBox*>(x); m && m->isVisible() && m->windowTitle() == QLatin1String("Exportatio"))
-                    return m;
-            return static_cast<QMessageBox*>(nullptr);
-        }());
+        QTRY_VERIFY((nuntius = quaestio(QLatin1String("Exportatio"))));
         QCOMPARE(nuntius->text(), QStringLiteral("Tabulam %1 scribere non possum : discus plenus est.").arg(tota));
         nuntius->close();
 

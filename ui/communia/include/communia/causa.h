@@ -10,6 +10,7 @@
 #include <QString>
 
 class QFileDevice;
+class QByteArray;
 class QSaveFile;
 
 namespace communia {
@@ -24,5 +25,7 @@ QString causalatina(const QFileDevice& plica);
 // in place of the old one and call it saved). On failure nothing is put in
 // place, the old file stays whole, and `causa` gets the Latin cause.
 bool perfice(QSaveFile& plica, QString& causa);
+// Writes `data` as the file `via`, whole or not at all (as `perfice`).
+bool scribetotum(const QString& via, const QByteArray& data, QString& causa);
 
 } // namespace communia
